@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+namespace hh {
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+    Color color;  // multiplies the material's
+};
+
+/// Triangles, whose front is the side from which their corners run clockwise: the side that
+/// cross(b - a, c - a) points to.
+struct MeshData {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+/// Geometry that renderers share. Sharing one `Mesh` and one `Material` is what makes many objects one draw call.
+class Mesh {
+public:
+    explicit Mesh(MeshData data = {}) { SetData(std::move(data)); }
+
+    const MeshData& Data() const { return m_Data; }
+    void SetData(MeshData data);
+    const Bounds& LocalBounds() const { return m_Bounds; }
+    /// Changes with every `SetData`.
+    std::uint32_t Version() const { return m_Version; }
+
+private:
+    MeshData m_Data;
+    Bounds m_Bounds;
+    std::uint32_t m_Version = 0;
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+/// Flat or smooth as the vertices are unshared or shared.
+void RecalculateNormals(MeshData& data);
+
+}  // namespace hh

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "engine/render/Mesh.h"
+
+namespace hh {
+
+/// Models a mesh from coloured solids. Each solid is centred on the current placement, and round ones stand along y:
+///
+///     MeshBuilder().Paint(kWood).Box({2, 1, 1}).At({0, 1, 0}).Paint(kGold).Sphere(0.3f).Build();
+class MeshBuilder {
+public:
+    /// Places the solids that follow. Each call replaces the last.
+    MeshBuilder& At(const Vec3& position, const Vec3& eulerAngles = {}, const Vec3& scale = Vec3(1));
+    MeshBuilder& Paint(const Color& color);
+
+    MeshBuilder& Box(const Vec3& size);
+    /// One segment gives a flat bevel; more give a smooth, round edge.
+    MeshBuilder& RoundedBox(const Vec3& size, float radius, int segments = 1);
+    MeshBuilder& Sphere(float radius, int segments = 12);
+    MeshBuilder& Cylinder(float radius, float height, int segments = 12);
+    MeshBuilder& Cone(float bottomRadius, float topRadius, float height, int segments = 12);
+    /// `height` includes the caps.
+    MeshBuilder& Capsule(float radius, float height, int segments = 12);
+    MeshBuilder& Torus(float ringRadius, float tubeRadius, int segments = 16);
+    /// Spins a profile of (radius, y) points, bottom to top, around y.
+    MeshBuilder& Lathe(std::span<const Vec2> profile, int segments = 12);
+    /// A simple polygon in x and y, convex or not, thickened along z.
+    MeshBuilder& Extrude(std::span<const Vec2> outline, float depth);
+    /// In x and z, facing up, with uv from 0 to 1.
+    MeshBuilder& Plane(const Vec2& size, const Int2& cells = {1, 1});
+    /// Corners clockwise from the front, with uv (0, 0), (0, 1), (1, 1), (1, 0).
+    MeshBuilder& Quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d);
+    MeshBuilder& Append(const MeshData& data);
+
+    const MeshData& Data() const { return m_Data; }
+    MeshPtr Build() const { return std::make_shared<Mesh>(m_Data); }
+
+private:
+    MeshData m_Data;
+    Mat4 m_Placement;
+    Color m_Color;
+};
+
+/// The application's one mesh of that name, modelled on first use.
+MeshPtr SharedMesh(std::string_view name, const std::function<void(MeshBuilder&)>& model);
+
+}  // namespace hh

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace hh {
+
+/// RGBA bytes with straight alpha, top row first.
+struct Bitmap {
+    Int2 size;
+    std::vector<std::uint8_t> pixels;
+};
+
+bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file);
+
+/// A picture for materials and the UI. One from a file is decoded when it is first drawn or asked for its pixels, so a
+/// run without drawing never pays for it.
+class Texture {
+public:
+    /// The application's one texture for a ".svg" or ".png" resource. Throws `AssetError` if there is no such file.
+    /// An SVG is drawn at its own width and height.
+    static std::shared_ptr<Texture> Load(std::string_view resourcePath);
+
+    explicit Texture(Bitmap bitmap);
+
+    Int2 Size();
+    const Bitmap& Pixels();
+    void SetPixels(Bitmap bitmap);
+
+private:
+    std::string m_ResourcePath;
+    Bitmap m_Bitmap;
+    std::uint32_t m_Version = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A named picture, or part of one, for the UI. An empty one has no texture.
+struct Sprite {
+    /// The whole of a resource, named after its file: "Icons/Coin.svg" gives "Coin".
+    static Sprite Load(std::string_view resourcePath);
+
+    std::string name;
+    TexturePtr texture;
+    Rect uv{{0, 0}, {1, 1}};  // y up
+    /// The margins that a sliced image does not stretch, in texture pixels: left, bottom, right, top.
+    Vec4 border;
+};
+
+}  // namespace hh

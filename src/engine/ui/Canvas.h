@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/UIDrawList.h"
+#include "engine/ui/UIRect.h"
+
+namespace hh {
+
+/// The root of a screen: a rectangle that covers the picture, 1125 units wide and at least 2000 high, wherever its
+/// object hangs. Its active descendants are drawn in hierarchy order.
+class Canvas : public UIRect {
+public:
+    static constexpr float kWidth = 1125;
+
+    explicit Canvas(int sortOrder = 0) : sortOrder(sortOrder) {}
+
+    /// Higher is in front; among equals, the one enabled last.
+    int sortOrder;
+
+    static Vec2 CurrentSize();
+    static float PixelsPerUnit();
+
+    // For the application.
+
+    /// Hands this frame's pointer and key events to the elements.
+    static void RouteInput();
+    static void CollectAll(UIDrawList& list);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Applies to its object and all below it. Groups multiply.
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    /// Off: controls ignore the pointer, though they still shield what is behind them.
+    bool interactable = true;
+    /// Off: the pointer passes through.
+    bool blocksPointer = true;
+};
+
+}  // namespace hh
