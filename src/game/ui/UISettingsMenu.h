@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace hh {
+
+class Image;
+
+class UISettingsMenu : public Component {
+public:
+    /// Whether vibration is now on.
+    static inline Event<bool> EventOnVibrationChange;
+
+    Ref<Image> VolumeOn;
+    Ref<Image> VolumeOff;
+    Ref<SceneObject> VibrateOn;
+    Ref<SceneObject> VibrateOff;
+    Ref<SceneObject> GPDRButtonObj;
+    Ref<SceneObject> CheatMenuObj;
+
+    void Initialize();
+    void SetSoundOnOff();
+    void ToggleVibrate();
+    void EditGPDRSettings();
+    void LoadCheatMenu();
+    void CloseMenu();
+
+protected:
+    void OnDestroy() override { EventOnVibrationChange.Clear(); }
+
+private:
+    void RefreshIndicators();
+};
+
+}  // namespace hh
