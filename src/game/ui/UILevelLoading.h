@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace hh {
+
+class CanvasGroup;
+
+/// The overlay that hides a change of scene. It fades on scaled time.
+class UILevelLoading : public Component {
+public:
+    Ref<CanvasGroup> cg;
+
+    /// Calls back once the overlay is opaque.
+    void ShowLoading(Action callBack);
+    /// Fades out and switches its object off.
+    void HideLoading();
+};
+
+}  // namespace hh

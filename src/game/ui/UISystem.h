@@ -1,0 +1,51 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/render/Texture.h"
+#include "game/base/KOB_JY_Singleton.h"
+
+namespace hh {
+
+/// Toasts, which queue up and show one at a time, and the generic pop-ups and loading overlay.
+class UISystem : public KOB_JY_Singleton<UISystem>, public IInitCallBack {
+public:
+    enum class NotificationLocation { Top, Middle };
+    using Answer = std::function<void(bool)>;
+
+    void Init(Action callBack) override;
+
+    void ShowGenericUINotification(const std::string& message, NotificationLocation loc);
+    /// Toasts have no picture: these two show the message alone.
+    void ShowGenericUINotification(const std::string& message, const std::string& iconName, NotificationLocation loc);
+    void ShowGenericUINotification(const std::string& message, const TexturePtr& texture, NotificationLocation loc);
+    void ShowGenericUINotification(const std::string& message, float timeInSeconds, NotificationLocation loc);
+
+    void OpenInfoPopUp(const std::string& info, const std::string& iconID);
+    void OpenInfoPopUp(const std::string& info, Answer callbackOnConfirm);
+    void OpenInfoPopUp(const std::string& info, const std::string& iconID, Answer callbackOnConfirm);
+    void OpenConfirmPopUp(const std::string& message, const std::string& title, Answer onConfirmAction);
+    void OpenConfirmPopUp(const std::string& message, const std::string& title, Answer onConfirmAction,
+                          const std::string& iconID);
+
+    void ShowGenericLoading();
+    void CloseGenericLoading();
+
+private:
+    /// Puts a toast on screen; null if its template is missing.
+    using ShowToast = std::function<SceneObject*()>;
+
+    void QueueToast(const std::string& message, std::optional<float> seconds, NotificationLocation loc);
+    void RegisterNotificationToQ(ShowToast action);
+    void ShowNextNotification();
+    void HandleuiElementReturnedBack(SceneObject& obj);
+
+    std::deque<ShowToast> notificationQ;  // its head is the toast on screen
+    Ref<SceneObject> m_ToastOnScreen;
+    Ref<SceneObject> genericLoadingCanvas;
+};
+
+}  // namespace hh
