@@ -1,0 +1,7 @@
+#pragma once
+
+namespace hh {
+
+enum class PickupType { Diamond, Coin };
+
+}  // namespace hh
