@@ -33,6 +33,8 @@ struct TextFormat {
     /// Understand <color=#RRGGBB[AA]>, <size=N%>, <b>, <u> and <link="id">.
     bool richText = true;
     float lineSpacing = 1;
+
+    bool operator==(const TextFormat&) const = default;
 };
 
 /// UTF-8 text set in the game's one font, as quads on the glyph atlas of signed distances.

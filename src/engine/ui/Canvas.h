@@ -21,13 +21,19 @@ public:
 
     // For the application.
 
-    /// Hands this frame's pointer and key events to the elements.
+    /// Hands this frame's pointer events to the elements.
     static void RouteInput();
+    /// Appends what is to be drawn.
     static void CollectAll(UIDrawList& list);
+    /// The object of the frontmost graphic that stops the pointer at a screen point, or null.
+    static SceneObject* HitTest(const Vec2& screen);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    int m_Slot = -1;
 };
 
 /// Applies to its object and all below it. Groups multiply.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -9,12 +10,18 @@
 
 namespace hh {
 
+class ParticleSystem;
+class UIPainter;
+
 /// Something drawn, while it is enabled, in its object's `UIRect`.
 class Graphic : public Component {
 public:
     Color color;
     /// Whether the pointer stops here, even if it is fully transparent. A control needs one on or under its object.
     bool hitTarget = false;
+
+    /// For the canvas.
+    virtual void Paint(UIPainter& painter) const = 0;
 };
 
 /// A sprite, or without one a plain shape: a rectangle, rounded as far as a pill or a disc, filled or as a rim.
@@ -34,6 +41,12 @@ public:
     /// From the left, from the bottom, or clockwise from the top.
     Fill fill = Fill::None;
     float fillAmount = 1;
+
+    void Paint(UIPainter& painter) const override;
+
+private:
+    Color ColorAt(const Rect& rect, const Vec2& point) const;
+    void PaintSliced(UIPainter& painter) const;
 };
 
 class Text : public Graphic {
@@ -46,12 +59,32 @@ public:
     Vec2 PreferredSize() const;
     /// The id of the link under a screen point, or empty.
     std::string LinkAt(const Vec2& screen) const;
+
+    void Paint(UIPainter& painter) const override;
+
+private:
+    struct Cache {
+        std::string text;
+        TextFormat format;
+        Rect box;
+        TextLayout layout;
+    };
+
+    const TextLayout& LayoutIn(const Rect& box) const;
+
+    mutable std::optional<Cache> m_Cache;
 };
 
 /// Draws the `ParticleSystem` on its object in canvas units around the pivot, flattened to x and y.
 class UIParticles : public Graphic {
+public:
+    void Paint(UIPainter& painter) const override;
+
 protected:
     void OnCreate() override;
+
+private:
+    Ref<ParticleSystem> m_System;
 };
 
 /// Clips everything below its object to its rectangle, for drawing and for the pointer.

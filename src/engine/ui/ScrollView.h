@@ -28,9 +28,19 @@ public:
 
 protected:
     void OnLateUpdate() override;
+    void OnDisable() override;
 
 private:
+    // Offsets count canvas units from the content's left or top.
+    float Offset() const;
+    void SetOffset(float offset);
+    float MaxOffset() const;
+    float OffsetOfPointer(const Vec2& screen) const;
+
     bool m_Dragging = false;
+    float m_Grip = 0;  // the content's offset less the pointer's, while dragging
+    float m_LastOffset = 0;
+    float m_Velocity = 0;
 };
 
 }  // namespace hh

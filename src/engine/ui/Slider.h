@@ -28,6 +28,9 @@ protected:
     void OnEnable() override;
 
 private:
+    void FollowPointer(const Vec2& screen);
+    void Refresh();
+
     float m_Min = 0;
     float m_Max = 1;
     float m_Value = 0;

@@ -21,6 +21,8 @@ protected:
     void OnEnable() override;
 
 private:
+    void Refresh();
+
     bool m_IsOn = false;
 };
 
