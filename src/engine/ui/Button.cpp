@@ -14,6 +14,11 @@ bool Control::IsUsable() const {
     return true;
 }
 
+bool HasUnusableControl(const SceneObject& object) {
+    const auto* control = object.Get<Control>();
+    return control && !control->IsUsable();
+}
+
 void Button::OnPointerDown(const PointerEvent& /*event*/) {
     if (firesOnPress && IsUsable()) onClick.Raise();
 }

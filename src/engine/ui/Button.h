@@ -14,6 +14,9 @@ public:
     bool IsUsable() const;
 };
 
+/// For press feedback, which stays away from a control that will not answer.
+bool HasUnusableControl(const SceneObject& object);
+
 class Button : public Control {
 public:
     Event<> onClick;

@@ -76,7 +76,7 @@ private:
     float shakeDamper = 1;
     Vec3 defPos;
     bool cycleStart = false;
-    bool m_Leaving = false;
+    bool m_Leaving = false;  // the screen may be returned before its first frame
 };
 
 }  // namespace hh

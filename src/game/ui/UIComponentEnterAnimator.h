@@ -49,14 +49,16 @@ protected:
     void OnDisable() override;
 
 private:
+    float MoveSeconds() const;
     void ScaleIn(float from);
     void MoveIn(const Vec2& direction);
     void MoveOut(const Vec2& direction);
     void MoveThenFadeOut();
-    /// `apply` gets the eased progress, starting at once with 0.
+    void FadeAway(float seconds, Action onComplete);
+    /// `apply` gets the eased progress.
     void Play(float seconds, std::function<void(float)> apply, Action onComplete);
-    /// Shifts the element by `offset` in all, from wherever it is placed.
-    std::function<void(float)> Shift(const Vec2& offset);
+    /// Moves the element by `fadeMoveValues` in all, from wherever it is placed.
+    std::function<void(float)> Shift(const Vec2& direction);
     void SetAlpha(float alpha);
     void Finish();
     void ReturnIfFlagged();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace hh {
 
@@ -15,6 +16,11 @@ public:
     void ShowLoading(Action callBack);
     /// Fades out and switches its object off.
     void HideLoading();
+
+private:
+    Tween FadeTo(float alpha, float seconds);
+
+    Tween m_Hiding;
 };
 
 }  // namespace hh

@@ -10,7 +10,7 @@ namespace hh {
 class Image;
 class Text;
 
-/// An information or confirmation pop-up. An awaited answer is reported in the frame after the press.
+/// An information or confirmation pop-up. An awaited answer is reported after the press, not inside it.
 class UIPopUpHelper : public Component, public IResetToDefaults {
 public:
     using Answer = std::function<void(bool)>;

@@ -35,15 +35,17 @@ public:
     void CloseGenericLoading();
 
 private:
-    /// Puts a toast on screen; null if its template is missing.
-    using ShowToast = std::function<SceneObject*()>;
+    struct NotificationQueueItem {
+        std::string message;
+        NotificationLocation location;
+        std::optional<float> seconds;  // the template's own lifetime when unset
+    };
 
-    void QueueToast(const std::string& message, std::optional<float> seconds, NotificationLocation loc);
-    void RegisterNotificationToQ(ShowToast action);
+    void RegisterNotificationToQ(NotificationQueueItem item);
     void ShowNextNotification();
     void HandleuiElementReturnedBack(SceneObject& obj);
 
-    std::deque<ShowToast> notificationQ;  // its head is the toast on screen
+    std::deque<NotificationQueueItem> notificationQ;  // those still waiting
     Ref<SceneObject> m_ToastOnScreen;
     Ref<SceneObject> genericLoadingCanvas;
 };
