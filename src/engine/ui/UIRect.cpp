@@ -24,4 +24,8 @@ void UIRect::SetScreenPosition(const Vec2& screen) {
 
 Rect UIRect::ScreenBounds() const { return UIFrame::Of(&Object()).ScreenBounds(); }
 
+Vec2 UIRect::PositionOf(const SceneObject& element) const {
+    return ScreenToLocal(element.Require<UIRect>().ScreenPosition());
+}
+
 }  // namespace hh

@@ -32,6 +32,8 @@ public:
     Vec2 ScreenPosition() const { return LocalToScreen({}); }
     void SetScreenPosition(const Vec2& screen);
     Rect ScreenBounds() const;
+    /// The pivot of another element, as a local point of this one.
+    Vec2 PositionOf(const SceneObject& element) const;
 };
 
 }  // namespace hh

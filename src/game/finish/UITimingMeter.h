@@ -30,6 +30,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void HideHint();
+
     Vec3 defSliderPos;
     Tween m_HintTimer;
     bool canInput = true;

@@ -16,9 +16,10 @@ namespace hh {
 class ICollectible;
 class KTRWrapper;
 class PlayerController;
-class SplineHelper;
+class Tween;
 class UIMainGame;
 enum class CurrencyType;
+enum class Ease;
 enum class PickupType;
 struct Material;
 struct StackPieceInfo;
@@ -63,7 +64,7 @@ public:
     int PlayerLevel() const { return currPlayerLevel; }
     void SetPlayerLevel(int level) { currPlayerLevel = level; }
     std::string GetLevelText() const;
-    /// Null outside the main scene, like its controller.
+    /// Null before the first level, like its controller.
     SceneObject* LocalPlayer() const { return _localPlayer; }
     PlayerController* LocalPlayerController() const { return m_playerController; }
     void ChangePlayerCharacter(const std::string& newCharacterid);
@@ -71,6 +72,8 @@ public:
     float GetPlayerDistance(const Vec3& position) const;
     float GetPlayerZDistance(const Vec3& position) const;
     float GetPlayerStackHeight() const;
+    /// While a boss makes its entrance the run cannot start.
+    bool IsBossEntering() const { return m_IsBossEntering; }
     void RefreshLevel();
 
     // The run.
@@ -156,7 +159,7 @@ private:
     static constexpr float defEndGameAmt = 0.2f;
 
     void Initialize();
-    void SubscribeToTheGame();
+    void SubscribeToEvents();
     void OnSceneLoaded(const std::string& scene);
     void SetUpLevel();
     void ResetParams();
@@ -166,13 +169,13 @@ private:
     void ColorPlayer(BlockColor color);
     void TakePlayer(const std::string& modelName);
     void SpawnPlayer();
-    void SpawnBoss();
     void ReturnMainGameUI();
     std::string LevelNumberForPublisher() const;
     void ColorChanger_onChangeColor(BlockColor color, int sectionId);
     void OnShopStateChanged(bool active);
     Routine WaitForQuitListeners();
 
+    Tween EaseTimeScale(float scale, Ease ease);
     float GetFeverModeTime() const;
     void EmptyFeverGauge() { currFeverModeValue = 0; }
     void PlayerController_onStackPieceAdded(const StackPieceInfo& pieceInfo);
@@ -194,7 +197,6 @@ private:
     void PlayerController_onStackKicked(int count);
     void ProcessScoreAndReward(int score, bool levelSuccess, Action oncomplete);
     void TrackAverageCoinCount(int score);
-    bool ShowSkinProgress();
 
     ZoneColorSetData ZoneColorSetMain;
     Ref<KTRWrapper> m_KTRWrapper;
@@ -208,6 +210,7 @@ private:
 
     int currPlayerLevel = 0;
     bool isGameInProgress = false;
+    bool m_IsBossEntering = false;
     bool isResuming = false;
     bool isQuitting = false;
 

@@ -20,6 +20,9 @@ public:
     void OnContinue();
     void OnSkip();
 
+protected:
+    void OnDisable() override { Answer(); }
+
 private:
     /// False if the offer has been answered already.
     bool Answer();

@@ -8,6 +8,7 @@ namespace hh {
 
 class Image;
 class ParticleSystem;
+class Tween;
 
 /// Shows the game manager's fever gauge: filling, draining during a fever, or sliding down after a hit.
 class UIFeverModeBar : public Component {
@@ -23,6 +24,7 @@ protected:
 
 private:
     void UpdateProgress();
+    Tween SlideTo(float fill, float seconds, const Color& color);
     void Cancel();
     void OnFeverMode(bool on);
     void Hide();

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/Component.h"
 
 namespace hh {
 
 class Image;
-class UILevelProgressTile;
 
 /// One tile for each level of the current stage, over a bar that reaches the current one.
 class UILevelsBar : public Component {
@@ -19,16 +16,15 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void ReturnTiles();
     /// Spreads the tiles so that the first and the last sit on the ends of the bar.
-    void AddTile(int index);
-    float FillAt(int level) const;
+    SceneObject& AddTile(int index);
+    /// The share of the bar up to the tile at `index`.
+    float FillAt(int index) const;
     void OnLevelFinished(int level);
 
-    std::vector<Ref<UILevelProgressTile>> tiles;
     int startlevel = 1;
     int m_LevelCount = 0;
 };

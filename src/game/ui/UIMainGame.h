@@ -48,8 +48,6 @@ protected:
     void OnDisable() override;
 
 private:
-    UIDynamicRichText& ShowText(std::string_view templateName, const std::string& msg, int fontSize,
-                                const Vec2& offset);
     void ShowGenericText2(const std::string& msg, int fontSize, const Vec2& offset);
     void ShowScore(int score);
     void OnNormalScore(int points, bool show);

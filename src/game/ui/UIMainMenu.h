@@ -32,12 +32,12 @@ protected:
     void OnDisable() override { m_CanStart = false; }
 
 private:
-    void Leave(Action then);
+    /// Whether the menu is still open to a choice; if so, it no longer is.
+    bool Choose();
     void OnPlayerSpawn();
     void OnShopStateChanged(bool open);
 
     bool m_CanStart = false;
-    bool m_IsLeaving = false;
 };
 
 }  // namespace hh
