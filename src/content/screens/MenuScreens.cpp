@@ -1,0 +1,120 @@
+#include "content/Library.h"
+#include "content/screens/ScreenWidgets.h"
+#include "content/screens/Screens.h"
+#include "game/ui/UILevelProgressTile.h"
+#include "game/ui/UILevelsBar.h"
+#include "game/ui/UIMainMenu.h"
+#include "game/ui/UISettingsMenu.h"
+
+namespace hh::content {
+
+namespace {
+
+constexpr float kUpgradesHeight = 380;
+constexpr Vec2 kSettingSize{720, 150};
+
+SceneObject& AddSwipeHint(SceneObject& page) {
+    SceneObject& hint = AddNode(page, "SlideHint", At(Anchor::kBottom, {0, 700}, {900, 260}));
+    AddPanel(hint, "Track", Centered({480, 26}, {0, 90}), kWhite.WithAlpha(0.55f), kRound);
+    AddIcon(hint, "ArrowLeft", Centered(Vec2(84), {-285, 90}));
+    AddIcon(hint, "ArrowRight", Centered(Vec2(84), {285, 90}));
+    Sway(AddIcon(hint, "Hand", Centered(Vec2(150), {14, 36})).Object(), {190, 0});
+    Pulse(AddLabel(hint, "Prompt", Tr("swipe_to_start"), 68, Centered({860, 90}, {0, -85})).Object());
+    return hint;
+}
+
+SceneObject& AddBossWarning(SceneObject& page) {
+    Text& label =
+        AddRibbon(page, "BossLevel", Tr("boss_level"), At(Anchor::kTop, {0, -590}, {620, 130}), Theme::kPurple);
+    SceneObject& plate = *label.Object().Parent();
+    Pulse(plate);
+    return plate;
+}
+
+void BuildMainMenu(SceneObject& root) {
+    SceneObject& page = MakeScreen(root);
+    auto& menu = root.Add<UIMainMenu>();
+    // Behind everything else, so that any press which no other button takes starts the run.
+    AddTapArea(page, "PlayButton").OnClick(menu, &UIMainMenu::PlayGame).button.firesOnPress = true;
+
+    AddIconButton(page, "SettingsButton", "Settings", At(Anchor::kTopLeft, {118, -116}, kIconButtonSize))
+        .OnClick(menu, &UIMainMenu::OpenSettingsMenu);
+    AddBalances(page);
+    menu.LevelText = AddLabel(page, "Level", "", Theme::kTitle, At(Anchor::kTop, {0, -280}, {900, 130}));
+    menu.m_UILevelBar = AddLevelsBar(page, Anchor::kTop, {0, -425});
+    menu.m_BossLevelTxt = AddBossWarning(page);
+    menu.SlideHint = AddSwipeHint(page);
+
+    const Vec2 upgradesCenter{0, Theme::kBannerHeight + 20 + kUpgradesHeight / 2};
+    menu.m_Upgrades = AddRow(page, "Upgrades", At(Anchor::kBottom, upgradesCenter, {1060, kUpgradesHeight}), 20);
+    SceneObject& left = AddColumn(page, "LeftButtons", At(Anchor::kLeft, {128, 130}, {170, 540}), 30);
+    menu.m_FeverRVStartButton = AddNode(left, "FeverOffer", Centered({170, 190}));
+    AddColumn(page, "RightButtons", At(Anchor::kRight, {-128, 130}, {170, 540}), 30);
+}
+
+void BuildLevelTile(SceneObject& root) {
+    SetPlace(root, Centered(Vec2(84)));
+    auto& tile = root.Add<UILevelProgressTile>();
+    tile.CurrentActiveFX = AddGlow(root, Centered(Vec2(140)), kWhite.WithAlpha(0.8f)).Object();
+    Pulse(*tile.CurrentActiveFX, 1.18f);
+    AddPanel(root, "Rim", Stretch(), Theme::kInk, kRound);
+    tile.BG = AddPanel(root, "Face", Stretch(6), kWhite, kRound);
+    tile.BG->bottomTint = kWhite.Shaded(0.85f);
+    tile.CurrLevelIndicator = AddPanel(root, "Current", Stretch(6), Theme::kBlue, kRound);
+    tile.CurrLevelIndicator->bottomTint = kWhite.Shaded(0.85f);
+    tile.MainText = AddParagraph(root, "Number", "", 48, Stretch(12));
+    tile.MainText->format.wrap = false;
+    tile.completeBGColor = Theme::kGreen.Shaded(0.9f);
+    tile.BonusLevelImg = AddIcon(root, "Gift", Stretch(8));
+    tile.BossLevelImg = AddIcon(root, "Boss", Stretch(8));
+    tile.LevelCompleteFX = AddUIEffect(root, "CompleteFX", StarBurst(14, 130));
+}
+
+/// A row that shows a setting's name, with room for its two icons.
+ButtonParts AddSettingButton(SceneObject& column, std::string name, const Caption& caption, const Color& color) {
+    const ButtonParts parts = AddButton(column, std::move(name), "", Centered(kSettingSize), color);
+    AddLabel(parts.face, "Name", caption, 62, Stretch(160, 20, 40, 20)).format.align = TextAlign::Left;
+    return parts;
+}
+
+Image& AddSettingIcon(const ButtonParts& row, std::string_view icon) {
+    return AddIcon(row.face, icon, At(Anchor::kLeft, {88, 0}, Vec2(96)));
+}
+
+void BuildSettings(SceneObject& root) {
+    SceneObject& page = MakePopUp(root, SortOrder::kScreen);
+    auto& menu = root.Add<UISettingsMenu>();
+    SceneObject& card = AddDialog(page, Tr("settings"), {880, 900});
+    AddCloseButton(card).OnClick(menu, &UISettingsMenu::CloseMenu);
+    SceneObject& rows = AddColumn(card, "Rows", Stretch(40, 50, 40, 120), 36);
+
+    const ButtonParts sound =
+        AddSettingButton(rows, "SoundButton", Tr("sound"), Theme::kBlue).OnClick(menu, &UISettingsMenu::SetSoundOnOff);
+    menu.VolumeOn = AddSettingIcon(sound, "SoundOn");
+    menu.VolumeOff = AddSettingIcon(sound, "SoundOff");
+
+    const ButtonParts vibration = AddSettingButton(rows, "VibrationButton", Tr("vibration"), Theme::kBlue)
+                                      .OnClick(menu, &UISettingsMenu::ToggleVibrate);
+    menu.VibrateOn = AddSettingIcon(vibration, "VibrateOn").Object();
+    menu.VibrateOff = AddSettingIcon(vibration, "VibrateOff").Object();
+
+    const ButtonParts privacy = AddSettingButton(rows, "PrivacyButton", Tr("privacy"), Theme::kPurple)
+                                    .OnClick(menu, &UISettingsMenu::EditGPDRSettings);
+    AddSettingIcon(privacy, "Privacy");
+    menu.GPDRButtonObj = privacy.object;
+
+    const ButtonParts cheats =
+        AddSettingButton(rows, "CheatButton", Tr("cheats"), Theme::kGrey).OnClick(menu, &UISettingsMenu::LoadCheatMenu);
+    AddSettingIcon(cheats, "Bug");
+    menu.CheatMenuObj = cheats.object;
+}
+
+}  // namespace
+
+void RegisterMenuScreens(Library& library) {
+    library.AddPooled(GameTags::UI, "UI_MainMenu", BuildMainMenu);
+    library.AddPooled(GameTags::UI, "UILevelProgressTile", BuildLevelTile);
+    library.AddPooled(GameTags::UI, "UI_SettingsMenu", BuildSettings, kMadeOnDemand);
+}
+
+}  // namespace hh::content

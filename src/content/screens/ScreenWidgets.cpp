@@ -1,0 +1,57 @@
+#include "content/screens/ScreenWidgets.h"
+
+#include "game/ui/UICurrencyReader.h"
+#include "game/ui/UILevelsBar.h"
+
+namespace hh::content {
+
+namespace {
+
+SceneObject& AddBalance(SceneObject& page, std::string name, VirtualAssets::VID currency, std::string_view icon,
+                        float x, float width) {
+    Text& amount = AddPriceTag(page, std::move(name), "0", At(Anchor::kTopRight, {x, -112}, {width, 92}), icon);
+    SceneObject& pill = *amount.Object().Parent();
+    auto& reader = pill.Add<UICurrencyReader>();
+    reader.Amount = amount;
+    reader.CurrencyID = currency;
+    return *pill.FindDescendant(icon);
+}
+
+}  // namespace
+
+Balances AddBalances(SceneObject& page) {
+    return {AddBalance(page, "CoinBalance", VirtualAssets::VID::Coins, "Coin", -208, 320),
+            AddBalance(page, "GemBalance", VirtualAssets::VID::Gems, "Gem", -533, 250)};
+}
+
+UILevelsBar& AddLevelsBar(SceneObject& parent, const Vec2& anchor, const Vec2& offset) {
+    SceneObject& node = AddNode(parent, "LevelsBar", At(anchor, offset, {800, 120}));
+    auto& bar = node.Add<UILevelsBar>();
+    bar.FillImg = AddFillBar(node, "Track", Centered({800, 40}));
+    bar.LevelsParent = AddNode(node, "Tiles");
+    return bar;
+}
+
+ParticleSystem& AddUIEffect(SceneObject& parent, std::string name, ParticleSettings settings, const Place& place) {
+    SceneObject& node = AddNode(parent, std::move(name), place);
+    settings.worldSpace = false;
+    auto& effect = node.Add<ParticleSystem>(std::move(settings));
+    node.Add<UIParticles>();
+    return effect;
+}
+
+ParticleSettings StarBurst(int count, float reach, const Color& color) {
+    return {.burst = count,
+            .emitter = ParticleSettings::Emitter::Ring,
+            .radius = reach * 0.2f,
+            .lifetime = {0.5f, 0.8f},
+            .speed = {reach * 1.2f, reach * 2.8f},
+            .size = {reach * 0.08f + 16, reach * 0.14f + 24},
+            .spin = {-240, 240},
+            .drag = 2.5f,
+            .look = ParticleSettings::Look::Star,
+            .palette = {color, color, kWhite},
+            .sizeOverLife = {{0, 1}, {1, 0.3f}}};
+}
+
+}  // namespace hh::content

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "content/ui/UIKit.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/base/PoolItem.h"
+
+namespace hh {
+class UILevelsBar;
+}
+
+/// The game's own elements that several screens show.
+namespace hh::content {
+
+/// For a template that is not needed in every session, or not soon.
+inline constexpr PoolSettings kMadeOnDemand{.minCount = 0};
+
+/// The icons of the two balances, for things to fly to.
+struct Balances {
+    SceneObject& coins;
+    SceneObject& gems;
+};
+/// In the top right corner, at the same place on every screen.
+Balances AddBalances(SceneObject& page);
+
+UILevelsBar& AddLevelsBar(SceneObject& parent, const Vec2& anchor, const Vec2& offset);
+
+/// Particles in canvas units.
+ParticleSystem& AddUIEffect(SceneObject& parent, std::string name, ParticleSettings settings,
+                            const Place& place = Centered(Vec2(0)));
+/// One burst of stars that reach about `reach` units.
+ParticleSettings StarBurst(int count, float reach, const Color& color = Theme::kGold);
+
+}  // namespace hh::content

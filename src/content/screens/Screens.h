@@ -1,0 +1,22 @@
+#pragma once
+
+namespace hh::content {
+
+class Library;
+
+void RegisterMenuScreens(Library& library);
+void RegisterRunScreens(Library& library);
+void RegisterFinishGames(Library& library);
+void RegisterResultScreens(Library& library);
+void RegisterRewardScreens(Library& library);
+
+/// The screens of the main loop, from the menu to the reward.
+inline void RegisterScreens(Library& library) {
+    RegisterMenuScreens(library);
+    RegisterRunScreens(library);
+    RegisterFinishGames(library);
+    RegisterResultScreens(library);
+    RegisterRewardScreens(library);
+}
+
+}  // namespace hh::content
