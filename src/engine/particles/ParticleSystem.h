@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EnabledList.h"
 
 namespace hh {
 
@@ -83,6 +84,7 @@ public:
     void Clear();
     /// While it or a descendant emits or has particles.
     bool IsPlaying() const;
+    /// Advances this system alone.
     void Simulate(float seconds);
 
     std::span<const Particle> Particles() const { return m_Particles; }
@@ -91,16 +93,23 @@ public:
 
     /// For the application.
     static void UpdateAll();
+    static EnabledList<ParticleSystem>& Enabled();
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void StartCycle();
+    void RunEmitter(float seconds);
+    void Emit(int count);
+    float Draw(const FloatRange& range) { return m_Random.RangeF(range.min, range.max); }
+
     std::vector<Particle> m_Particles;
     Random m_Random;
     float m_CycleTime = 0;
     float m_EmissionDebt = 0;
+    bool m_BurstDue = false;  // waits for the next step, since whoever plays an effect often places it afterwards
     bool m_Emitting = false;
     int m_Slot = -1;
 };

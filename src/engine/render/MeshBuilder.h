@@ -18,7 +18,7 @@ public:
     MeshBuilder& Paint(const Color& color);
 
     MeshBuilder& Box(const Vec3& size);
-    /// One segment gives a flat bevel; more give a smooth, round edge.
+    /// One segment gives a cheap bevel that is only shaded round; more round the outline too.
     MeshBuilder& RoundedBox(const Vec3& size, float radius, int segments = 1);
     MeshBuilder& Sphere(float radius, int segments = 12);
     MeshBuilder& Cylinder(float radius, float height, int segments = 12);
@@ -26,7 +26,7 @@ public:
     /// `height` includes the caps.
     MeshBuilder& Capsule(float radius, float height, int segments = 12);
     MeshBuilder& Torus(float ringRadius, float tubeRadius, int segments = 16);
-    /// Spins a profile of (radius, y) points, bottom to top, around y.
+    /// Spins a profile of (radius, y) points, bottom to top, around y. Sharp corners stay creased.
     MeshBuilder& Lathe(std::span<const Vec2> profile, int segments = 12);
     /// A simple polygon in x and y, convex or not, thickened along z.
     MeshBuilder& Extrude(std::span<const Vec2> outline, float depth);
@@ -34,12 +34,16 @@ public:
     MeshBuilder& Plane(const Vec2& size, const Int2& cells = {1, 1});
     /// Corners clockwise from the front, with uv (0, 0), (0, 1), (1, 1), (1, 0).
     MeshBuilder& Quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d);
+    /// Placed, and multiplied by the paint.
     MeshBuilder& Append(const MeshData& data);
 
     const MeshData& Data() const { return m_Data; }
     MeshPtr Build() const { return std::make_shared<Mesh>(m_Data); }
 
 private:
+    /// Places and paints a solid, dropping triangles without area and turning the rest to face as their normals do.
+    MeshBuilder& AddSolid(MeshData solid);
+
     MeshData m_Data;
     Mat4 m_Placement;
     Color m_Color;

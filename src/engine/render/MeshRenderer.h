@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EnabledList.h"
 
 namespace hh {
 
@@ -33,6 +34,8 @@ public:
     /// Gives this renderer its current colour with another alpha.
     void SetAlpha(float alpha) { properties.color = CurrentColor().WithAlpha(alpha); }
     Bounds WorldBounds() const;
+
+    static EnabledList<MeshRenderer>& Enabled();
 
 protected:
     void OnEnable() override;

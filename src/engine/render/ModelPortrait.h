@@ -1,9 +1,28 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
 namespace hh {
+
+/// What the renderer paints into a portrait's texture.
+class PortraitSubject {
+public:
+    struct View {
+        Vec3 eye;
+        Vec3 lookAt;
+        float fieldOfView = 0;
+    };
+    using Painter = std::function<void(const SceneObject& model, const View& view)>;
+
+    virtual ~PortraitSubject() = default;
+
+    virtual bool IsLive() const = 0;
+    /// Calls `paint` with the model, if there still is one.
+    virtual void Sit(const Painter& paint) const = 0;
+};
 
 /// Shows the active mesh renderers under its object in the UI: they are drawn, on a clear background and in a studio
 /// light, into the sprite's texture whenever the UI needs it. Keep the object out of the camera's sight.

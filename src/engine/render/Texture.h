@@ -11,6 +11,8 @@
 
 namespace hh {
 
+class PortraitSubject;
+
 /// RGBA bytes with straight alpha, top row first.
 struct Bitmap {
     Int2 size;
@@ -21,20 +23,27 @@ bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file);
 
 /// A picture for materials and the UI. One from a file is decoded when it is first drawn or asked for its pixels, so a
 /// run without drawing never pays for it.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// The application's one texture for a ".svg" or ".png" resource. Throws `AssetError` if there is no such file.
     /// An SVG is drawn at its own width and height.
     static std::shared_ptr<Texture> Load(std::string_view resourcePath);
 
     explicit Texture(Bitmap bitmap);
+    /// One that the renderer paints. It has a size but no pixels to read.
+    Texture(const Int2& size, std::shared_ptr<PortraitSubject> subject);
 
     Int2 Size();
     const Bitmap& Pixels();
     void SetPixels(Bitmap bitmap);
+    /// Changes with every `SetPixels`.
+    std::uint32_t Version() const { return m_Version; }
+    /// Null unless it is a portrait.
+    PortraitSubject* Subject() const { return m_Subject.get(); }
 
 private:
-    std::string m_ResourcePath;
+    std::shared_ptr<PortraitSubject> m_Subject;
+    std::string m_ResourcePath;  // until it has been decoded
     Bitmap m_Bitmap;
     std::uint32_t m_Version = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/render/TextLayout.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EnabledList.h"
 
 namespace hh {
 
@@ -15,11 +16,19 @@ public:
     Color color;
     TextStyle style;
 
+    /// In the object's space. Set again only when the text or its size has changed.
+    const TextLayout& Layout();
+
+    static EnabledList<WorldText>& Enabled();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    TextLayout m_Layout;
+    std::string m_LaidOutText;
+    float m_LaidOutSize = 0;
     int m_Slot = -1;
 };
 

@@ -1,0 +1,82 @@
+#include "engine/render/Texture.h"
+
+#include <cstring>
+#include <utility>
+
+#include <SDL_image.h>
+
+#include "engine/core/AppScoped.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Resources.h"
+#include "engine/render/NamedCache.h"
+#include "engine/render/SdlBitmap.h"
+
+namespace hh {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Bitmap Decode(const std::string& path) {
+    const std::string bytes = Resources::Read(path);
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface surface(IMG_Load_RW(stream, 1), SDL_FreeSurface);
+    if (!surface) throw AssetError(path, IMG_GetError());
+    return ToBitmap(surface.get());
+}
+
+}  // namespace
+
+Bitmap ToBitmap(SDL_Surface* surface) {
+    const Surface rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) return {};
+    const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+    Bitmap bitmap{{rgba->w, rgba->h}, std::vector<std::uint8_t>(rowBytes * rgba->h)};
+    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (std::ptrdiff_t y = 0; y < rgba->h; ++y) {
+        std::memcpy(bitmap.pixels.data() + y * rowBytes, source + y * rgba->pitch, rowBytes);
+    }
+    return bitmap;
+}
+
+bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+    // SDL only reads the pixels, though it asks for writable ones.
+    auto* pixels = const_cast<std::uint8_t*>(bitmap.pixels.data());
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.size.x, bitmap.size.y, 32,
+                                                             bitmap.size.x * 4, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+TexturePtr Texture::Load(std::string_view resourcePath) {
+    static AppScoped<NamedCache<Texture>> textures;
+    return textures->Get(resourcePath, [&] {
+        if (!Resources::Find(resourcePath)) throw AssetError(resourcePath, "no such picture");
+        auto texture = std::make_shared<Texture>(Bitmap{});
+        texture->m_ResourcePath = resourcePath;
+        return texture;
+    });
+}
+
+Texture::Texture(Bitmap bitmap) : m_Bitmap(std::move(bitmap)) {}
+
+Texture::Texture(const Int2& size, std::shared_ptr<PortraitSubject> subject)
+    : m_Subject(std::move(subject)), m_Bitmap{size, {}} {}
+
+Int2 Texture::Size() { return Pixels().size; }
+
+const Bitmap& Texture::Pixels() {
+    if (!m_ResourcePath.empty()) m_Bitmap = Decode(std::exchange(m_ResourcePath, {}));
+    return m_Bitmap;
+}
+
+void Texture::SetPixels(Bitmap bitmap) {
+    m_ResourcePath.clear();
+    m_Bitmap = std::move(bitmap);
+    ++m_Version;
+}
+
+Sprite Sprite::Load(std::string_view resourcePath) {
+    return {.name = std::filesystem::path(resourcePath).stem().string(), .texture = Texture::Load(resourcePath)};
+}
+
+}  // namespace hh
