@@ -6,6 +6,7 @@
 
 namespace hh {
 
+class BoxCollider;
 class MeshRenderer;
 class ParticleSystem;
 class WorldText;
@@ -46,6 +47,8 @@ public:
     Ref<MeshRenderer> MainMR;
     Ref<SceneObject> BaseObj;
     Ref<ScoreMultiplierBase> BaseScript;
+    /// On this object; `Init` gives it the tile's length.
+    Ref<BoxCollider> Trigger;
     /// The curtain that stands across the tile until it is lit.
     Ref<MeshRenderer> WallMR;
     Ref<WorldText> MultText;

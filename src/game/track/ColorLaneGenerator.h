@@ -95,12 +95,14 @@ private:
     Routine LayCustomPositions();
     Routine LaySingleLane();
     bool IsBonusLane() const;
+    bool IsLaneSkipped(int lane, int emptyLane) const;
     double RowPercent(float leadInShare, int row) const;
     float LaneOffset(int lane, float bonusShift) const;
     WrongColorDetails DrawWrongColorRun(int offset) const;
     ColorBlockDetails TileDetails(BlockColor color) const;
-    ColorBlock& LayTile(SceneObject& parent, const Vec3& position, const Quat& rotation,
-                        const ColorBlockDetails& details);
+    ColorBlockDetails RowTileDetails(BlockColor color, int row) const;
+    void LayRowTile(const RowLaneDetails& lane, int row, int piece, float offset);
+    void LayTile(SceneObject& parent, const Vec3& position, const Quat& rotation, const ColorBlockDetails& details);
 
     void OnChangeColor(BlockColor color, int sectionID);
     void OnFeverMode(bool isOn);
@@ -111,6 +113,7 @@ private:
     std::vector<RowLaneDetails> m_RowLaneDetails;
     std::vector<Ref<SceneObject>> CustomPositions;
     std::vector<Ref<ColorBlock>> piecesList;
+    bool m_IsGatePassed = false;
 };
 
 }  // namespace hh

@@ -93,6 +93,7 @@ private:
 
     /// Everything that one level must not leave to the next.
     struct LevelState {
+        bool canGen = false;
         int blkCounter = 0;  // platforms decided
         int currColumnCount = 0;
         float currMinBlockDistance = 0;
@@ -105,8 +106,9 @@ private:
         int nextColorChangeBlkCount = 0;
         int totalColorChangerForThisLevel = 0;
         int m_SectionID = 0;
-        /// The gates that the player has yet to choose from at the start of this section.
+        /// The gates that open this section, and whether the player has been through one of them.
         int m_CurrentColorChangerCount = 0;
+        bool isGatePassed = false;
 
         bool canShowSpecialBlock = false;
         int nextSpecialBlock = 0;
@@ -143,6 +145,7 @@ private:
     void LoadLevelsData();
     void ReadObstaclesData();
     void ClearLevel();
+    void AbandonLevel();
     void SetCurrentRowLaneGroup();
     void ScheduleSpecialBlock();
     void ScheduleDeceivingRun();
@@ -156,6 +159,7 @@ private:
     void OnChangeColor(BlockColor color, int sectionID);
 
     // Platforms.
+    SceneObject* GenerateTrackPlatform();
     Choice ChooseAtRandom();
     Choice GenerateFromLevelMap(const LevelMap& map);
     Choice ChooseSpecial();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,18 @@ struct PlatformData {
 
 using PlatformDataPtr = std::shared_ptr<const PlatformData>;
 
+/// The kinds of platform that the tables of one file refer to by name.
+class PlatformKinds {
+public:
+    explicit PlatformKinds(const DataNode& node);
+
+    /// Fails the node if it names no kind.
+    const PlatformDataPtr& Find(const DataNode& name) const;
+
+private:
+    std::map<std::string, PlatformDataPtr> m_Kinds;
+};
+
 struct ChancedPlatformData {
     PlatformDataPtr platformData;
     int chance = 0;
@@ -50,16 +63,14 @@ struct PlatformColorChangerCollectionsData {
 };
 
 struct PlatformCollectionData {
-    /// The groups name their kinds of platform, which are the fields of `kinds`.
-    static PlatformCollectionData Read(const DataNode& node, const DataNode& kinds);
+    static PlatformCollectionData Read(const DataNode& node, const PlatformKinds& kinds);
 
     std::vector<PlatformGroupData> platformGroups;
     PlatformColorChangerCollectionsData colorChangerPlatformCollection;
 };
 
-/// The field of `kinds` that `name` names.
-PlatformDataPtr ReadPlatformKind(const DataNode& name, const DataNode& kinds);
-
+/// Fails the node unless it names a template that can be laid as a platform of that type.
+Prefab ReadPlatformPrefab(const DataNode& node, PlatformType type);
 /// Why the template cannot be laid as a platform of that type; empty if it can.
 std::string FindPlatformFault(std::string_view prefabName, PlatformType type);
 

@@ -26,12 +26,14 @@ private:
     /// A list whose position is kept in the settings.
     struct Sequence {
         SceneObject& TakeNext();
-        void Advance() const;
+        void Advance();
 
         std::string_view indexKey;
         std::string_view randomKey;
         std::vector<Prefab> prefabs;
         int shown = 0;  // in this level
+        /// Unlike `shown` it outlasts `ResetParams`, which comes before the news that the level is won.
+        bool isInLevel = false;
     };
 
     void LoadDatas();
