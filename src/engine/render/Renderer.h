@@ -20,12 +20,15 @@ public:
     struct Stats {
         int drawCalls = 0;
         int triangles = 0;
+        // What the GPU held copies of as the frame began.
+        int residentMeshes = 0;
+        int residentTextures = 0;
     };
 
-    /// Throws `FatalError` if the shaders do not build.
     Renderer();
     ~Renderer();
 
+    /// Throws `FatalError` if a shader does not build.
     void Draw(const Target& target, const UIDrawList& ui);
     /// The screen as last drawn.
     Bitmap ReadPixels() const;

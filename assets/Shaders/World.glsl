@@ -1,0 +1,110 @@
+// Lit and unlit surfaces. The light is worked out for each vertex, which leaves a pixel only its shadow and its haze.
+#include "Mesh.glsl"
+
+// Taken at the centroid, since a sample outside a sliver of a bevel would run far past its colours and sparkle.
+centroid VARYING vec4 vColor;
+VARYING vec3 vHaze;  // x: distance ahead; y: by distance; z: by height
+#ifdef TEXTURED
+VARYING vec2 vUv;
+#endif
+#ifdef SHADOWED
+centroid VARYING vec3 vSunlight;  // the part of vColor that a shadow takes away
+VARYING vec3 vShadowAt;
+uniform mat4 uSunViewProjection;
+uniform float uShadowTexel;
+uniform float uShadowDistance;
+#endif
+#ifdef BLENDED
+flat VARYING float vCovering;
+#endif
+
+#ifdef VERTEX
+#ifdef BEVELLED
+uniform vec3 uBoxCenter;
+uniform vec4 uBoxHalfAndBevel;
+
+// Moves the bevel's vertices so that it keeps its width however the box is stretched.
+vec3 KeepBevel(vec3 position, vec3 scale) {
+    vec3 fromCenter = position - uBoxCenter;
+    float bevel = uBoxHalfAndBevel.w;
+    vec3 inset = min(uBoxHalfAndBevel.xyz - abs(fromCenter), bevel);
+    vec3 kept = min(1.0 / scale, 0.7 * uBoxHalfAndBevel.xyz / bevel);
+    return position + sign(fromCenter) * inset * (1.0 - kept);
+}
+#endif
+
+void main() {
+    mat3 axes = transpose(mat3(aRows));
+    vec3 scale = max(vec3(length(axes[0]), length(axes[1]), length(axes[2])), 1e-5);
+#ifdef BEVELLED
+    vec3 world = ToWorld(KeepBevel(aPosition, scale));
+    vec3 normal = normalize(axes * (aNormal / scale));
+#else
+    vec3 world = ToWorld(aPosition);
+    vec3 normal = normalize(axes * (aNormal / (scale * scale)) + 1e-9);
+#endif
+    gl_Position = uViewProjection * vec4(world, 1.0);
+
+    // A face turned up to a high sun shows its colour as it is; the ambient light falls off towards the ground.
+    vec4 base = aColor * aTint;
+    float glow = aSurface.x;
+    float facing = clamp(dot(normal, uToSun) * 1.25, 0.0, 1.0);
+    vec3 shade = base.rgb * mix(uAmbient * (0.93 + 0.07 * normal.y + 0.04 * abs(normal.z)), vec3(1.0), glow);
+    vec3 sunlight = base.rgb * (1.0 - uAmbient) * uSun * facing * (1.0 - glow);
+    float highlight = max(dot(normal, normalize(uToSun + normalize(uEye - world))), 0.0);
+    sunlight += uSun * (0.45 * aSurface.y * pow(highlight, 14.0));
+    vColor = vec4(shade + sunlight, base.a);
+
+    float ahead = dot(world - uEye, uForward);
+    vHaze = vec3(ahead, aSurface.z * vec2(ahead * uHaze.x + uHaze.y, world.y * uHaze.z + uHaze.w));
+#ifdef TEXTURED
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#endif
+#ifdef SHADOWED
+    vSunlight = sunlight;
+    // Looking the shadow up a little off the surface keeps the surface from shadowing itself.
+    vShadowAt = (uSunViewProjection * vec4(world + normal * uShadowTexel * 1.2, 1.0)).xyz * 0.5 + 0.5;
+#endif
+#ifdef BLENDED
+    vCovering = aSurface.w;
+#endif
+}
+
+#else
+#ifdef SHADOWED
+uniform highp sampler2DShadow uShadowMap;
+
+float Shadow() {
+    const float kStep = 0.5 / 1024.0;
+    float lit = textureLod(uShadowMap, vShadowAt + vec3(-kStep, -kStep, 0.0), 0.0) +
+                textureLod(uShadowMap, vShadowAt + vec3(kStep, -kStep, 0.0), 0.0) +
+                textureLod(uShadowMap, vShadowAt + vec3(-kStep, kStep, 0.0), 0.0) +
+                textureLod(uShadowMap, vShadowAt + vec3(kStep, kStep, 0.0), 0.0);
+    return 1.0 - 0.25 * lit;
+}
+#endif
+
+void main() {
+    vec4 color = vColor;
+#ifdef SHADOWED
+    // Shadows fade out over the last quarter of their reach.
+    float strength = min(4.0 - 4.0 * vHaze.x / uShadowDistance, 1.0);
+    if (strength > 0.0) color.rgb -= vSunlight * (Shadow() * strength);
+#endif
+    vec2 haze = clamp(vHaze.yz, 0.0, 1.0);
+    float clearness = (1.0 - haze.x) * (1.0 - haze.y);
+#ifdef BLENDED
+    color.rgb *= color.a;
+#endif
+#ifdef TEXTURED
+    color *= texture(uTexture, vUv);
+#endif
+#ifdef BLENDED
+    // Added light covers nothing, and so only dims in the haze.
+    color.a *= vCovering;
+    oColor = vec4(mix(uHazeColor * color.a, color.rgb, clearness), color.a);
+#else
+    oColor = vec4(mix(uHazeColor, color.rgb, clearness), 1.0);
+#endif
+}
+#endif

@@ -1,0 +1,176 @@
+#include "engine/render/Renderer.h"
+
+#include <unordered_set>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/ModelPortrait.h"
+#include "engine/render/gl/EffectPass.h"
+#include "engine/render/gl/MeshPass.h"
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/ShadowMap.h"
+#include "engine/render/gl/UIPass.h"
+#include "engine/scene/SceneObject.h"
+
+namespace hh {
+namespace {
+
+constexpr Color kBarColor = Color::Hex(0x10131F);
+
+gl::SceneView WorldView(const Camera& camera) {
+    gl::SceneView view{camera.View(), camera.Projection(), camera.Object().Position()};
+    if (const Fog* fog = Fog::Main(); fog && fog->material) {
+        constexpr float kLeastSpan = 0.001f;
+        view.haze = {fog->material->color, Vec2(1, -fog->start) / std::max(fog->end - fog->start, kLeastSpan),
+                     Vec2(-1, fog->top) / std::max(fog->depth, kLeastSpan)};
+    }
+    if (const Light* light = Light::Main()) {
+        view.toSun = -light->Object().Forward();
+        view.sun = light->color;
+        view.ambient = light->ambient;
+        if (light->shadows && light->shadowDistance > 0) view.shadows = gl::ShadowMap::Fit(view, light->shadowDistance);
+    }
+    return view;
+}
+
+/// Lit from above the viewer's left shoulder.
+gl::SceneView StudioView(const SceneObject& model, const PortraitSubject::View& pose, const Vec2& size) {
+    const Vec3 eye = model.TransformPoint(pose.eye);
+    const Vec3 target = model.TransformPoint(pose.lookAt);
+    const float distance = glm::distance(eye, target);
+    gl::SceneView view{glm::lookAt(eye, target, model.Up()),
+                       Camera::Perspective(pose.fieldOfView, size.x / size.y, distance / 20, distance * 20), eye};
+    view.toSun = glm::normalize(view.Axis(1) * 0.7f - view.Axis(0) * 0.45f - view.Axis(2) * 0.7f);
+    return view;
+}
+
+/// Also restores the state that solid geometry is drawn with.
+void BeginSolids() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void Clear(const Color& color) {
+    BeginSolids();
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+struct Renderer::State {
+    void PaintPortraits(const UIDrawList& list);
+    void PaintPortrait(Texture& texture);
+    void DrawWorld(const Camera& camera, const Target& target);
+    void Show(const Int2& surfaceSize);
+
+    gl::Device device;
+    gl::MeshPass meshes{device};
+    gl::EffectPass effects{device};
+    gl::UIPass ui{device};
+    gl::ShadowMap shadowMap;
+    gl::RenderTarget samples;
+    gl::RenderTarget screen;
+    gl::RenderTarget studio;
+    gl::Framebuffer portrait;
+};
+
+Renderer::Renderer() : m_State(std::make_unique<State>()) {
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // every shader's colour is premultiplied
+    glDisable(GL_DITHER);
+}
+
+Renderer::~Renderer() = default;
+
+const Renderer::Stats& Renderer::LastStats() const { return m_State->device.stats; }
+
+void Renderer::Draw(const Target& target, const UIDrawList& ui) {
+    if (target.screenSize.x <= 0 || target.screenSize.y <= 0) return;
+    State& state = *m_State;
+    state.device.BeginFrame();
+    state.PaintPortraits(ui);
+    if (const Camera* camera = Camera::Main()) {
+        state.DrawWorld(*camera, target);
+    } else {
+        state.screen.Bind(target.screenSize, false);
+        Clear(kBlack);
+    }
+    state.ui.Draw(ui, target.screenSize);
+    state.Show(target.surfaceSize);
+}
+
+Bitmap Renderer::ReadPixels() const {
+    const Int2 size = m_State->screen.Size();
+    const auto rowBytes = static_cast<std::size_t>(size.x) * 4;
+    std::vector<std::uint8_t> bottomUp(rowBytes * size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_State->screen.Name());
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+
+    Bitmap bitmap{size, {}};
+    for (const std::uint8_t* end = bottomUp.data() + bottomUp.size(); end != bottomUp.data(); end -= rowBytes) {
+        bitmap.pixels.insert(bitmap.pixels.end(), end - rowBytes, end);
+    }
+    return bitmap;
+}
+
+void Renderer::State::PaintPortraits(const UIDrawList& list) {
+    std::unordered_set<const Texture*> seen;
+    for (const UIQuad& quad : list) {
+        const PortraitSubject* subject = quad.texture ? quad.texture->Subject() : nullptr;
+        if (!subject || !seen.insert(quad.texture).second) continue;
+        if (subject->IsLive() || !device.Holds(*quad.texture)) PaintPortrait(*quad.texture);
+    }
+}
+
+void Renderer::State::PaintPortrait(Texture& texture) {
+    studio.Bind(texture.Size(), true);
+    Clear(kClear);
+    texture.Subject()->Sit([&](const SceneObject& model, const PortraitSubject::View& pose) {
+        meshes.Begin(StudioView(model, pose, texture.Size()));
+        for (const MeshRenderer* renderer : model.GetAllInChildren<MeshRenderer>()) {
+            if (renderer->IsEnabled()) meshes.Add(*renderer);
+        }
+        meshes.DrawVisible();
+    });
+
+    glBindFramebuffer(GL_FRAMEBUFFER, portrait);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, device.ImageOf(texture), 0);
+    studio.CopyTo(portrait);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Renderer::State::DrawWorld(const Camera& camera, const Target& target) {
+    const gl::SceneView view = WorldView(camera);
+    meshes.Begin(view);
+    MeshRenderer::Enabled().ForEach([this](const MeshRenderer& renderer) { meshes.Add(renderer); });
+    if (view.shadows) {
+        BeginSolids();
+        shadowMap.Bind();
+        meshes.DrawCasters();
+    }
+
+    (target.multisampling ? samples : screen).Bind(target.screenSize, target.multisampling);
+    Clear(camera.background.WithAlpha(1));
+    meshes.DrawVisible();
+    effects.Draw(view);
+    if (!target.multisampling) return;
+    screen.Bind(target.screenSize, false);
+    samples.CopyTo(screen.Name());
+    screen.Bind(target.screenSize, false);
+}
+
+void Renderer::State::Show(const Int2& surfaceSize) {
+    if (surfaceSize != screen.Size()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        Clear(kBarColor);
+    }
+    screen.CopyTo(0, (surfaceSize - screen.Size()) / 2);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace hh

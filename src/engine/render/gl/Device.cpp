@@ -1,0 +1,93 @@
+#include "engine/render/gl/Device.h"
+
+#include "engine/render/Font.h"
+
+namespace hh::gl {
+namespace {
+
+std::vector<std::uint8_t> PremultipliedBottomUp(const Bitmap& bitmap) {
+    const auto rowBytes = static_cast<std::size_t>(bitmap.size.x) * 4;
+    std::vector<std::uint8_t> result;
+    result.reserve(bitmap.pixels.size());
+    for (std::size_t rowEnd = bitmap.pixels.size(); rowEnd > 0; rowEnd -= rowBytes) {
+        for (std::size_t at = rowEnd - rowBytes; at < rowEnd; at += 4) {
+            const std::uint8_t alpha = bitmap.pixels[at + 3];
+            for (int channel = 0; channel < 3; ++channel) {
+                result.push_back(static_cast<std::uint8_t>((bitmap.pixels[at + channel] * alpha + 127) / 255));
+            }
+            result.push_back(alpha);
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+void Device::BindMesh(const MeshPtr& mesh) {
+    MeshCopy& copy = m_Meshes[mesh.get()];
+    glBindVertexArray(copy.array);
+    if (!copy.source.expired() && copy.version == mesh->Version()) return;
+
+    const GLenum usage = copy.source.expired() ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+    copy.source = mesh;
+    copy.version = mesh->Version();
+    Upload(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->Data().indices, usage);
+    Upload(GL_ARRAY_BUFFER, copy.vertices, mesh->Data().vertices, usage);
+    FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    FloatAttribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    FloatAttribute(3, 4, sizeof(Vertex), offsetof(Vertex, color));
+}
+
+void Device::BindTexture(Texture& texture, GLint wrap) {
+    TextureCopy& copy = m_Textures[&texture];
+    SetSampling(copy.image, GL_LINEAR_MIPMAP_LINEAR, wrap);
+    if (!copy.source.expired() && copy.version == texture.Version()) return;
+
+    copy.source = texture.weak_from_this();
+    copy.version = texture.Version();
+    const Bitmap& bitmap = texture.Pixels();
+    std::vector<std::uint8_t> pixels = PremultipliedBottomUp(bitmap);
+    pixels.resize(static_cast<std::size_t>(bitmap.size.x) * bitmap.size.y * 4);  // a portrait starts clear
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+GLuint Device::ImageOf(Texture& texture) {
+    BindTexture(texture, GL_CLAMP_TO_EDGE);
+    return m_Textures[&texture].image;
+}
+
+void Device::BindGlyphAtlas() {
+    SetSampling(m_GlyphAtlas, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (Font& font = Font::Main(); m_FilledCells < font.CellCount(); ++m_FilledCells) {
+        if (m_FilledCells == 0) {
+            const Int2 size = Font::kAtlasSize;
+            const std::vector<std::uint8_t> blank(static_cast<std::size_t>(size.x) * size.y);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
+        }
+        const Font::Cell cell = font.Rasterise(m_FilledCells);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, cell.origin.x, cell.origin.y, cell.size.x, cell.size.y, GL_RED,
+                        GL_UNSIGNED_BYTE, cell.distances.data());
+    }
+}
+
+void Device::Draw(std::size_t firstIndex, std::size_t indexCount, std::size_t instances) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset as a pointer.
+    const auto* offset = reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, offset,
+                            static_cast<GLsizei>(instances));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(indexCount / 3 * instances);
+}
+
+void Device::BeginFrame() {
+    const auto isDead = [](const auto& entry) { return entry.second.source.expired(); };
+    std::erase_if(m_Meshes, isDead);
+    std::erase_if(m_Textures, isDead);
+    stats = {.residentMeshes = static_cast<int>(m_Meshes.size()),
+             .residentTextures = static_cast<int>(m_Textures.size())};
+}
+
+}  // namespace hh::gl

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/Program.h"
+
+namespace hh::gl {
+
+/// What the passes share: the programs, the GPU's copies of meshes, textures and glyphs, and the frame's tally.
+class Device {
+public:
+    Programs programs;
+    Renderer::Stats stats;
+
+    /// Binds a vertex array whose inputs 0 to 3 are the fields of `Vertex`.
+    void BindMesh(const MeshPtr& mesh);
+    /// With premultiplied alpha, the bottom row first.
+    void BindTexture(Texture& texture, GLint wrap);
+    /// Brings the atlas up to date with the font first.
+    void BindGlyphAtlas();
+
+    /// Whether the texture has been bound before, and so has a copy here.
+    bool Holds(Texture& texture) const { return m_Textures.contains(&texture); }
+    GLuint ImageOf(Texture& texture);
+
+    /// Draws triangles from the bound vertex array.
+    void Draw(std::size_t firstIndex, std::size_t indexCount, std::size_t instances = 1);
+
+    /// Clears the tally, and frees the copies of what has died. Nothing that is drawn dies during a frame, except the
+    /// models of portraits.
+    void BeginFrame();
+
+private:
+    struct MeshCopy {
+        std::weak_ptr<Mesh> source;
+        std::uint32_t version = 0;
+        VertexArray array;
+        Buffer vertices;
+        Buffer indices;
+    };
+
+    struct TextureCopy {
+        std::weak_ptr<Texture> source;
+        std::uint32_t version = 0;
+        Image image;
+    };
+
+    std::unordered_map<const Mesh*, MeshCopy> m_Meshes;
+    std::unordered_map<const Texture*, TextureCopy> m_Textures;
+    Image m_GlyphAtlas;
+    std::size_t m_FilledCells = 0;
+};
+
+}  // namespace hh::gl

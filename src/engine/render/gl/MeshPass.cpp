@@ -1,0 +1,193 @@
+#include "engine/render/gl/MeshPass.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Time.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/scene/SceneObject.h"
+
+namespace hh::gl {
+namespace {
+
+constexpr GLuint kFirstInstanceInput = 4;
+constexpr float kInvisible = 0.004f;
+constexpr float kLeastCastingAlpha = 0.5f;
+/// Animated shaders repeat after this many seconds, which keeps their clock precise.
+constexpr double kClockPeriod = 3600;
+
+glm::mat3x4 RowsOf(const Mat4& matrix) { return glm::mat3x4(glm::transpose(matrix)); }
+
+void SetViewUniforms(const Program& program, const SceneView& view) {
+    program.Set("uViewProjection", view.projection * view.view);
+    program.Set("uEye", view.eye);
+    program.Set("uForward", view.Axis(2));
+    program.Set("uToSun", view.toSun);
+    program.Set("uSun", view.sun);
+    program.Set("uAmbient", view.ambient);
+    const SceneView::Haze haze = view.haze.value_or(SceneView::Haze{});
+    program.Set("uHazeColor", haze.color);
+    program.Set("uHaze", Vec4(haze.byDepth, haze.byHeight));
+    if (!view.shadows) return;
+    program.Set("uSunViewProjection", view.shadows->viewProjection);
+    program.Set("uShadowTexel", view.shadows->texelSize);
+    program.Set("uShadowDistance", view.shadows->distance);
+}
+
+void SetMaterialUniforms(const Program& program, const Material& material) {
+    const auto scrolled = [](float speed) { return static_cast<float>(std::fmod(speed * Time::Now(), 1)); };
+    program.Set("uUvTransform", Vec4(material.uvScale, scrolled(material.uvScroll.x), scrolled(material.uvScroll.y)));
+    program.Set("uSecondColor", material.secondColor);
+    program.Set("uTime", static_cast<float>(std::fmod(Time::Now(), kClockPeriod)));
+}
+
+}  // namespace
+
+MeshPass::MeshPass(Device& device) : m_Device(device), m_Cube(MeshBuilder().Box(Vec3(1)).Build()) {}
+
+void MeshPass::Begin(const SceneView& view) {
+    m_View = view;
+    m_Sight.emplace(view.projection * view.view);
+    m_SunSight.reset();
+    if (view.shadows) m_SunSight.emplace(view.shadows->viewProjection);
+    m_Instances.clear();
+    m_Visible.clear();
+    m_Casters.clear();
+}
+
+void MeshPass::Add(const MeshRenderer& renderer) {
+    if (!renderer.mesh || !renderer.material || renderer.mesh->Data().indices.empty()) return;
+    const Material& material = *renderer.material;
+    const Bounds bounds = renderer.WorldBounds();
+    const bool visible = material.shading == Shading::Sky || m_Sight->Sees(bounds);
+    const bool casts = m_SunSight && renderer.castsShadows && material.shading == Shading::Lit &&
+                       material.blend == Blend::Opaque && m_SunSight->Sees(bounds);
+    if (!visible && !casts) return;
+
+    Color color = renderer.CurrentColor();
+    color.a = Clamp01(color.a * (1 - renderer.properties.fade));
+    if (color.a < kInvisible) return;
+
+    const Style style = StyleOf(renderer, color.a);
+    if (casts && color.a >= kLeastCastingAlpha) AddCaster(renderer, style.mirrored);
+    if (!visible) return;
+
+    const Vec4 surface(material.shading == Shading::Unlit ? 1 : material.glow, material.gloss, material.fogged,
+                       material.blend != Blend::Additive);
+    m_Visible.push_back({style, m_View.DepthOf(bounds.Center()), &renderer.mesh, m_Instances.size()});
+    m_Instances.push_back({RowsOf(renderer.Object().WorldMatrix()), color, surface});
+}
+
+MeshPass::Style MeshPass::StyleOf(const MeshRenderer& renderer, float alpha) const {
+    const Material& material = *renderer.material;
+    Style style{.mesh = renderer.mesh.get(),
+                .material = material.texture ? &material : nullptr,
+                .bevel = material.fixedBevel,
+                .doubleSided = material.doubleSided,
+                .mirrored = glm::determinant(glm::mat3(renderer.Object().WorldMatrix())) < 0};
+    if (material.shading == Shading::Water || material.shading == Shading::Sky) {
+        style.material = &material;
+        style.stage = material.shading == Shading::Water ? Stage::Water : Stage::Sky;
+        style.doubleSided |= style.stage == Stage::Sky;
+    } else if (material.blend != Blend::Opaque || alpha < 1) {
+        style.stage = Stage::Blended;
+        style.ghost = material.blend == Blend::Opaque && material.shading == Shading::Lit;
+    } else {
+        style.shadowed = m_SunSight && renderer.receivesShadows && material.shading == Shading::Lit;
+    }
+    return style;
+}
+
+void MeshPass::AddCaster(const MeshRenderer& renderer, bool mirrored) {
+    Mat4 matrix = renderer.Object().WorldMatrix();
+    const MeshPtr* mesh = &renderer.mesh;
+    if (renderer.material->fixedBevel > 0) {
+        const Bounds& box = renderer.mesh->LocalBounds();
+        matrix = glm::scale(glm::translate(matrix, box.Center()), box.Size());
+        mesh = &m_Cube;
+    }
+    const Style style{.mesh = mesh->get(), .doubleSided = renderer.material->doubleSided, .mirrored = mirrored};
+    m_Casters.push_back({style, 0, mesh, m_Instances.size()});
+    m_Instances.push_back({RowsOf(matrix)});
+}
+
+std::vector<MeshPass::Batch> MeshPass::Prepare(std::vector<Item>& items) {
+    std::ranges::stable_sort(items, [](const Item& a, const Item& b) {
+        if (a.style.stage != b.style.stage) return a.style.stage < b.style.stage;
+        if (a.style.stage == Stage::Blended) return a.depth > b.depth;
+        const auto order = a.style <=> b.style;
+        return order == 0 ? a.depth < b.depth : order < 0;
+    });
+
+    std::vector<Batch> batches;
+    m_Sorted.clear();
+    for (const Item& item : items) {
+        if (batches.empty() || batches.back().item->style != item.style) batches.push_back({&item, m_Sorted.size()});
+        ++batches.back().count;
+        m_Sorted.push_back(m_Instances[item.instance]);
+    }
+    Upload(GL_ARRAY_BUFFER, m_InstanceBuffer, m_Sorted, GL_STREAM_DRAW);
+
+    // The nearest first, to hide what follows; and never in the order of addresses, which differs from run to run.
+    const auto blended = std::ranges::find(batches, Stage::Blended, [](const Batch& b) { return b.item->style.stage; });
+    std::ranges::sort(batches.begin(), blended, {}, [](const Batch& batch) {
+        return std::tuple(batch.item->style.stage, batch.item->depth, batch.item->instance);
+    });
+    return batches;
+}
+
+void MeshPass::DrawCasters() {
+    m_Device.programs.Use("Caster").Set("uViewProjection", m_View.shadows->viewProjection);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2, 4);
+    for (const Batch& batch : Prepare(m_Casters)) Draw(batch);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void MeshPass::DrawVisible() {
+    for (const Batch& batch : Prepare(m_Visible)) {
+        const Style& style = batch.item->style;
+        UseProgram(style);
+        if (style.ghost) {
+            glDepthMask(GL_TRUE);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            Draw(batch);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        }
+        SetEnabled(GL_BLEND, style.stage == Stage::Blended);
+        glDepthMask(style.stage < Stage::Sky ? GL_TRUE : GL_FALSE);
+        Draw(batch);
+    }
+}
+
+void MeshPass::UseProgram(const Style& style) {
+    const bool textured = style.material && style.material->texture;
+    std::string macros = textured ? "TEXTURED" : "";
+    if (style.bevel > 0) macros += " BEVELLED";
+    if (style.shadowed) macros += " SHADOWED";
+    if (style.stage == Stage::Blended) macros += " BLENDED";
+    const char* name = style.stage == Stage::Water ? "Water" : style.stage == Stage::Sky ? "Sky" : "World";
+
+    const Program& program = m_Device.programs.Use(name, macros);
+    SetViewUniforms(program, m_View);
+    if (style.material) SetMaterialUniforms(program, *style.material);
+    if (textured) m_Device.BindTexture(*style.material->texture, GL_REPEAT);
+    if (style.bevel > 0) {
+        program.Set("uBoxCenter", style.mesh->LocalBounds().Center());
+        program.Set("uBoxHalfAndBevel", Vec4(style.mesh->LocalBounds().Size() * 0.5f, style.bevel));
+    }
+}
+
+void MeshPass::Draw(const Batch& batch) {
+    const Style& style = batch.item->style;
+    SetEnabled(GL_CULL_FACE, !style.doubleSided);
+    glFrontFace(style.mirrored ? GL_CCW : GL_CW);
+    m_Device.BindMesh(*batch.item->mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);
+    for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i) {
+        FloatAttribute(kFirstInstanceInput + i, 4, sizeof(Instance), batch.first * sizeof(Instance) + i * sizeof(Vec4),
+                       1);
+    }
+    m_Device.Draw(0, style.mesh->Data().indices.size(), batch.count);
+}
+
+}  // namespace hh::gl

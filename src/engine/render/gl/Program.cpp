@@ -1,0 +1,89 @@
+#include "engine/render/gl/Program.h"
+
+#include <array>
+
+#include <fmt/core.h>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Resources.h"
+
+namespace hh::gl {
+namespace {
+
+template <class GetLog>
+[[noreturn]] void Fail(std::string_view path, GLuint name, GetLog getLog) {
+    std::array<GLchar, 512> log{};
+    getLog(name, log.size(), nullptr, log.data());
+    const std::string_view text = log.data();
+    throw AssetError(path, text.substr(0, text.find('\n')));
+}
+
+std::string Definitions(std::string_view macros) {
+    std::string lines;
+    for (std::size_t begin = 0; begin < macros.size();) {
+        const std::size_t end = std::min(macros.find(' ', begin), macros.size());
+        if (end > begin) lines += fmt::format("#define {}\n", macros.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return lines;
+}
+
+/// GLSL has no includes of its own; a shader may have one.
+std::string ReadSource(std::string_view path) {
+    constexpr std::string_view kInclude = "#include \"";
+    std::string source = Resources::Read(path);
+    const std::size_t begin = source.find(kInclude);
+    if (begin == std::string::npos) return source;
+    const std::size_t name = begin + kInclude.size();
+    const std::size_t end = source.find('"', name);
+    return source.replace(begin, end + 1 - begin, Resources::Read("Shaders/" + source.substr(name, end - name)));
+}
+
+void AttachStage(GLuint program, GLenum stage, std::string_view path, std::string_view macros) {
+    const std::string source =
+        fmt::format("#version 300 es\nprecision highp float;\n#define {}\n{}#line 1\n{}",
+                    stage == GL_VERTEX_SHADER ? "VERTEX\n#define VARYING out" : "FRAGMENT\n#define VARYING in",
+                    Definitions(macros), ReadSource(path));
+    const GLuint shader = glCreateShader(stage);
+    const GLchar* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);  // it lasts as long as the program
+
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled == GL_FALSE) Fail(path, shader, glGetShaderInfoLog);
+}
+
+}  // namespace
+
+Program::Program(std::string_view name, std::string_view macros) : m_Name(glCreateProgram()) {
+    const std::string path = fmt::format("Shaders/{}.glsl", name);
+    AttachStage(m_Name, GL_VERTEX_SHADER, path, macros);
+    AttachStage(m_Name, GL_FRAGMENT_SHADER, path, macros);
+    glLinkProgram(m_Name);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(m_Name, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) Fail(path, m_Name, glGetProgramInfoLog);
+
+    Use();
+    glUniform1i(Locate("uTexture"), kTextureUnit);
+    glUniform1i(Locate("uShadowMap"), kShadowUnit);
+}
+
+void Program::Set(const char* uniform, float value) const { glUniform1f(Locate(uniform), value); }
+void Program::Set(const char* uniform, const Vec3& value) const { glUniform3fv(Locate(uniform), 1, &value.x); }
+void Program::Set(const char* uniform, const Vec4& value) const { glUniform4fv(Locate(uniform), 1, &value.x); }
+void Program::Set(const char* uniform, const Color& rgb) const { glUniform3f(Locate(uniform), rgb.r, rgb.g, rgb.b); }
+void Program::Set(const char* uniform, const Mat4& value) const {
+    glUniformMatrix4fv(Locate(uniform), 1, GL_FALSE, &value[0].x);
+}
+
+const Program& Programs::Use(const std::string& name, const std::string& macros) {
+    const Program& program = m_Built.try_emplace({name, macros}, name, macros).first->second;
+    program.Use();
+    return program;
+}
+
+}  // namespace hh::gl

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Color.h"
+#include "engine/render/gl/GlObject.h"
+
+namespace hh::gl {
+
+/// The texture units that the shaders' `uTexture` and `uShadowMap` read.
+inline constexpr GLint kTextureUnit = 0;
+inline constexpr GLint kShadowUnit = 1;
+
+/// "Shaders/<name>.glsl", which holds both stages, built with some macros defined.
+class Program {
+public:
+    /// `macros` are separated by spaces. Throws `AssetError` if it does not build.
+    Program(std::string_view name, std::string_view macros);
+    ~Program() { glDeleteProgram(m_Name); }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void Use() const { glUseProgram(m_Name); }
+
+    // On the program in use. A uniform that this variant lacks is ignored.
+    void Set(const char* uniform, float value) const;
+    void Set(const char* uniform, const Vec3& value) const;
+    void Set(const char* uniform, const Vec4& value) const;
+    void Set(const char* uniform, const Color& rgb) const;
+    void Set(const char* uniform, const Mat4& value) const;
+
+private:
+    GLint Locate(const char* uniform) const { return glGetUniformLocation(m_Name, uniform); }
+
+    GLuint m_Name = 0;
+};
+
+/// Builds each variant when it is first needed.
+class Programs {
+public:
+    const Program& Use(const std::string& name, const std::string& macros = {});
+
+private:
+    std::map<std::pair<std::string, std::string>, Program> m_Built;
+};
+
+}  // namespace hh::gl

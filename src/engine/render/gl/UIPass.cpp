@@ -1,0 +1,103 @@
+#include "engine/render/gl/UIPass.h"
+
+#include "engine/render/Camera.h"
+
+namespace hh::gl {
+namespace {
+
+Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+bool IsEmpty(const Rect& rect) { return rect.min.x >= rect.max.x || rect.min.y >= rect.max.y; }
+
+Rect AreaOf(const UIQuad& quad) {
+    Rect area{quad.corners[0], quad.corners[0]};
+    for (const Vec2& corner : quad.corners) area = Union(area, {corner, corner});
+    return area;
+}
+
+QuadBuffer::Quad ToCorners(const UIQuad& quad) {
+    Vec4 detail;
+    float sharpness = 0;
+    if (quad.kind == UIQuad::Kind::Glyph) {
+        detail = GlyphDetail(quad.grow, quad.softness);
+    } else if (quad.kind == UIQuad::Kind::Shape) {
+        const float radius = std::min({quad.cornerRadius, quad.halfSize.x, quad.halfSize.y});
+        const float stroke = quad.strokeWidth > 0 ? quad.strokeWidth : std::numeric_limits<float>::max();
+        detail = {quad.halfSize - radius, radius, stroke};
+        const float unitsPerPixel =
+            glm::distance(quad.uv[0], quad.uv[2]) / glm::distance(quad.corners[0], quad.corners[2]);
+        sharpness = 1 / std::max(quad.softness, unitsPerPixel);
+    }
+    QuadBuffer::Quad corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        corners[i] = {{quad.corners[i], 0}, quad.uv[i], Premultiplied(quad.colors[i]), detail, sharpness};
+    }
+    return corners;
+}
+
+}  // namespace
+
+bool UIPass::Batch::Overlaps(const Rect& other) const {
+    return !IsEmpty(Intersection(area, other)) &&
+           std::ranges::any_of(members, [&](const Member& m) { return !IsEmpty(Intersection(m.area, other)); });
+}
+
+std::vector<UIPass::Batch> UIPass::Gather(const UIDrawList& list, const Rect& screen) {
+    std::vector<Batch> batches;
+    for (const UIQuad& quad : list) {
+        const Rect scissor = Intersection({glm::round(quad.clip.min), glm::round(quad.clip.max)}, screen);
+        const Rect area = Intersection(AreaOf(quad), scissor);
+        if (IsEmpty(area) || std::ranges::none_of(quad.colors, [](const Color& color) { return color.a > 0; }))
+            continue;
+
+        const Style style{quad.kind, quad.kind == UIQuad::Kind::Picture ? quad.texture : nullptr, scissor};
+        const auto stop = std::find_if(batches.rbegin(), batches.rend(), [&](const Batch& batch) {
+            return batch.style == style || batch.Overlaps(area);
+        });
+        Batch& batch =
+            stop != batches.rend() && stop->style == style ? *stop : batches.emplace_back(Batch{style, area});
+        batch.area = Union(batch.area, area);
+        batch.members.push_back({&quad, area});
+    }
+    return batches;
+}
+
+void UIPass::Draw(const UIDrawList& list, const Int2& screenSize) {
+    const Rect screen{{}, screenSize};
+    const std::vector<Batch> batches = Gather(list, screen);
+    m_Buffer.quads.clear();
+    for (const Batch& batch : batches) {
+        for (const Member& member : batch.members) m_Buffer.quads.push_back(ToCorners(*member.quad));
+    }
+    m_Buffer.Upload();
+
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    const Mat4 projection = Camera::Orthographic(screen, -1, 1);
+    std::size_t first = 0;
+    for (const Batch& batch : batches) {
+        UseStyle(batch.style, projection);
+        m_Buffer.Draw(first, batch.members.size());
+        first += batch.members.size();
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void UIPass::UseStyle(const Style& style, const Mat4& projection) {
+    const char* variant = "";
+    if (style.kind == UIQuad::Kind::Shape) {
+        variant = "SHAPE";
+    } else if (style.kind == UIQuad::Kind::Glyph) {
+        variant = "GLYPH";
+        m_Device.BindGlyphAtlas();
+    } else if (style.texture) {
+        variant = "PICTURE";
+        m_Device.BindTexture(*style.texture, GL_CLAMP_TO_EDGE);
+    }
+    m_Device.programs.Use("Quad", variant).Set("uViewProjection", projection);
+    const Int2 origin = style.scissor.min;
+    const Int2 size = style.scissor.Size();
+    glScissor(origin.x, origin.y, size.x, size.y);
+}
+
+}  // namespace hh::gl
