@@ -13,15 +13,23 @@
 namespace hh::content {
 
 inline constexpr float kRoadWidth = 18;
+/// The kerbs stand outside the road's width.
+inline constexpr float kKerbWidth = 0.7f;
 
-/// "Materials/Road", given its look. Its uv runs 0..1 across the road and repeats every `kRoadWidth` along it.
+/// "Materials/Road". The road's uv runs 0..1 across the road and repeats every `kRoadWidth` along it.
 MaterialPtr RoadMaterial();
+/// Gives it the plain road's look, which the level and the road skins then change.
+void StyleRoad();
+
+/// Slanting stripes that fill a rectangle in x and y, `standOff` in front of the current placement, facing -z.
+void ModelStripes(MeshBuilder& mesh, const Vec2& size, float standOff);
 
 /// A control point at which the path heads +z. A longer `handle` makes it hold that heading for longer.
 SplinePoint Waypoint(const Vec3& position, float handle, float width = kRoadWidth);
 /// A child with a spline, which shows nothing by itself.
 SplineHelper& AddPath(SceneObject& parent, std::string name, std::vector<SplinePoint> points);
-SplineHelper& AddStraightPath(SceneObject& parent, std::string name, float length, const Vec3& start = {});
+SplineHelper& AddStraightPath(SceneObject& parent, std::string name, float length, const Vec3& start = {},
+                              float width = kRoadWidth);
 
 /// Models a platform's road as two meshes: the surface, and one painted mesh for everything else.
 class RoadModel {

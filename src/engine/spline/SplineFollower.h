@@ -10,6 +10,8 @@ public:
     /// Raised once on arriving at the end. If a handler moves the follower to another spline, the rest of that frame's
     /// distance is travelled there, so that a joint costs no speed.
     Event<> endReached;
+    /// Raised in every frame of following, once it has moved: for whoever places the object in its stead.
+    Event<> moved;
 
     bool follow = false;
     float speed = 0;

@@ -32,6 +32,9 @@ public:
     Ref<Spline> spline;
     std::vector<Channel> channels;
 
+    /// Appends one channel, bent along `spline`, in the space of the object `space`.
+    static void Lay(const Channel& channel, const Spline& spline, const SceneObject& space, MeshData& into);
+
     void Rebuild();
     float Length() const;
 

@@ -6,6 +6,7 @@ namespace hh {
 
 class MeshRenderer;
 class ParticleSystem;
+class WorldText;
 
 /// A letter of the bonus word, which only the character can take. Its object's name begins with the letter.
 class AlphabetPickup : public Component, public IResetToDefaults {
@@ -25,8 +26,10 @@ protected:
 private:
     void Collect();
     void SetHeight(float localY);
+    void SetFade(float fade);
 
     Ref<MeshRenderer> m_Renderer;
+    Ref<WorldText> m_Label;
     Ref<ParticleSystem> fx;
     float defY = 0;
     bool _isCollected = false;

@@ -52,9 +52,10 @@ private:
     Routine MoveBackAndForth(Ease outward, Ease back);
     Routine MoveInSteps();
     Routine MoveOnce();
-    Routine Rotate();
-    void Slide(const Vec3& origin, float from, float to, float seconds, Ease ease);
-    void Turn(float degrees, float seconds);
+    Routine Rotate(float degrees);
+    // Both count from the default pose.
+    void Slide(float from, float to, float seconds, Ease ease);
+    void Turn(float from, float to, float seconds);
 
     Vec3 Axis() const;
     float Duration() const;
@@ -62,7 +63,6 @@ private:
 
     Vec3 _defPos;
     Quat _defRot;
-    Quat m_TurnEnd;  // where the last turn comes to rest
     Ref<Collider> _TriggerCollider;
     Ref<RigidBody> rb;
     bool defRbGravityVal = false;

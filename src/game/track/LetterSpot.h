@@ -17,10 +17,11 @@ protected:
 
 private:
     void AlphabetPickup_onAlphabetPickup(char letter);
+    Routine ShowOncePlaced();
     void ShowNextLetter();
+    /// Null once it has gone back to the pool.
+    AlphabetPickup* Letter() const;
     void ReturnLetter();
-
-    Ref<AlphabetPickup> m_Letter;
 };
 
 }  // namespace hh

@@ -20,11 +20,13 @@ public:
     void Init(BlockColor primaryColor, const std::vector<BlockColor>& otherColors, int sectionID);
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
 
 private:
     void GameManager_onFeverMode(bool isOn);
 
+    std::vector<Ref<ColorChanger>> m_AuthoredOrder;
     BlockColor m_PrimaryColor = BlockColor::Color1;
 };
 

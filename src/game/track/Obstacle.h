@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace hh {
 
@@ -30,6 +31,7 @@ private:
     void CloseIfPlayerWithin(float distance);
 
     Vec3 defScale{1};
+    Tween m_Fold;
     bool entered = false;
 };
 

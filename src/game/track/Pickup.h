@@ -25,7 +25,7 @@ public:
     void SetAlpha(float val);
     void ShowParticleFX();
     static std::string_view GetFXName() { return "CollectFX"; }
-    void ResetToDefaults() override { _isCollected = false; }
+    void ResetToDefaults() override;
 
 protected:
     void OnCreate() override;

@@ -8,6 +8,7 @@ namespace hh {
 class PlatformV2;
 class SplineFollower;
 class SplineHelper;
+struct SplineSample;
 
 /// Carries the character or the boss along the track, from one platform's spline to the next, at an offset from it.
 class SplineFollowerHelper : public Component, public IResetToDefaults {
@@ -67,8 +68,10 @@ private:
     void OnEndReached();
     void FallBackToMainPath();
     void UpdateCurrentPlatform();
-    /// The offset place, after bringing `maxXOffset` up to date.
-    Vec3 MeasureTarget();
+    void PlaceOn(SplineHelper& spline, double percent);
+    void MeasureWidth(const SplineSample& sample);
+    /// Takes the object those shares of the way to its offset place and to the spline's heading.
+    void Approach(float moveShare, float turnShare);
 
     Ref<PlatformV2> m_CurrentPlatform;
     Ref<SplineHelper> currSplineHelper;
