@@ -12,6 +12,9 @@
 /// The pieces that templates in the world are put together from.
 namespace hh::content {
 
+/// The world y of the water's surface.
+inline constexpr float kWaterLevel = -12;
+
 /// White and lit, for meshes that carry their own colours.
 MaterialPtr PaintedMaterial();
 

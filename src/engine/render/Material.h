@@ -44,8 +44,6 @@ struct Material {
     float glow = 0;
     /// 0..1: the strength of the sun's highlight.
     float gloss = 0;
-    /// For a bevelled unit cube that renderers stretch: the mesh's bevel width, which is then kept in world units.
-    float fixedBevel = 0;
     bool doubleSided = false;
     bool fogged = true;
 };

@@ -28,6 +28,9 @@ class Mesh {
 public:
     explicit Mesh(MeshData data = {}) { SetData(std::move(data)); }
 
+    /// For a bevelled box that renderers stretch: the bevel's width, which is then kept in world units.
+    float fixedBevel = 0;
+
     const MeshData& Data() const { return m_Data; }
     void SetData(MeshData data);
     const Bounds& LocalBounds() const { return m_Bounds; }

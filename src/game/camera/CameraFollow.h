@@ -67,14 +67,17 @@ private:
     void OnTileActivated(bool active, SceneObject& tile, bool isFinal);
     void OnBossChestGeneration(const Vec3& chest);
 
+    float HeightAboveTarget() const;
+    /// On unscaled time.
     void FlyTo(const Pose& pose, float seconds, Ease ease);
     Tween TweenFieldOfView(float to, float seconds);
-    Tween TweenFeverHeight(float from, float to);
+    void TweenFeverHeight(float from, float to);
 
     Vec3 targetPos;
     Ref<SceneObject> TargetPlatformToFollow;
     Vec3 prevTargetPos;  // of that tile, in its chunk
     float currFeverModeHeight = 0;
+    Tween m_FeverExit;
     // What the stack adds to the running view.
     float extraHeight = 0;
     float extraXAngle = 0;

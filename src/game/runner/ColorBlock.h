@@ -96,12 +96,16 @@ protected:
 private:
     void SetActiveColor(BlockColor color);
     void SetColliderLayer(Layer layer);
+    /// Still, intangible and on no stack.
+    void MakeInert();
     void UpdateHelper();
+    void HideHelper();
 
     void ListenAsStackPiece();
     void LandOnStack();
     void FollowStack();
     void ShiftInStack(const StackPieceInfo& info, float direction);
+    void LeaveStack();
     void ProcessAddForce(float baseForce);
     void OnObstacleCollision();
     void FreezeForRevive(float bufferTime);

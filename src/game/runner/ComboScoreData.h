@@ -1,11 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hh {
 
 class DataNode;
+
+inline constexpr std::string_view kScoringTuningPath = "Tuning/Scoring.json";
 
 struct ComboScoreValueData {
     int value = 1;  // the multiplier

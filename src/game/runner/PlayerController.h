@@ -91,6 +91,16 @@ protected:
     void OnCollisionEnter(const Collision& collision) override;
 
 private:
+    /// The x scales of the peeler and of the trigger that collects blocks.
+    struct ScoopSize {
+        float peeler;
+        float collider;
+    };
+    static constexpr ScoopSize kPlainScoop{1, 1};
+    static constexpr ScoopSize kBonusScoop{2.25f, 4};
+    static constexpr ScoopSize kSizeUpScoop{3, 6};
+    static constexpr ScoopSize kFeverScoop{3.25f, 6.5f};
+
     // Running and steering.
     CharacterModel& Model() const;
     void CalculateZMoveBySpeed();
@@ -112,18 +122,20 @@ private:
     void OnHitObstacle();
     void OnStackObstacleHit();
     void ChangeColor(BlockColor color);
-    void SetScoopWidth(float peeler, float collider);
+    void SetScoopSize(const ScoopSize& size);
+    Tween WidenPeeler(const ScoopSize& size);
     void SetFeverMode(bool on);
     void OnPowerUpStatus(const PowerUpData& data, bool status);
     void ProcessSizeUp(bool on);
 
     // The ways a run ends.
+    void EndPowerUps();
     void EndGame(float delay);
-    void DisablePlayer();
-    void OnBridgeFall();
+    void FallOffBridge();
     void OnFallEnd();
     void SetDynamicBridge(bool entered);
     Routine ProcessDynamicBridgeArea();
+    /// Lays a tile if one is needed. False if the stack has none to give.
     bool ExtendDynamicBridge();
     void RevivePlayer(const ReviveDetails& details);
     void ResumeAfterRevive(float seconds);

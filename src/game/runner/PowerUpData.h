@@ -1,30 +1,24 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "game/track/PlatformType.h"
+#include "game/track/Prefab.h"
 
 namespace hh {
-
-enum class PlatformType;
 
 enum class PowerUpType { Magnet, X2, SizeUp, Shield };
 
 /// One kind of power-up.
 struct PowerUpData {
-    struct PoolKey {
-        std::string tag;
-        std::string name;
-    };
-
     PowerUpType type = PowerUpType::Magnet;
     float duration = 0;  // seconds at the base speed
     /// The item on the track, which carries a `PowerUp`.
-    PoolKey itemTemplate;
+    Prefab itemTemplate;
     Sprite sprite;
     /// The effect that the character wears, which carries a `PowerUpFX`.
-    PoolKey fxTemplate;
+    Prefab fxTemplate;
     /// Size-up recolours the lanes this far ahead.
     float sizeUpDistance = 0;
 };

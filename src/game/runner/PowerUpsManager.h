@@ -27,6 +27,7 @@ public:
 
     /// Shorter for a faster character, so that it covers about the same distance.
     float GetDurationBasedOnPlayerSpeed(float baseDuration) const;
+    bool IsRunning(PowerUpType type) const;
     void DisableAllActivePowerUps();
 
 private:

@@ -35,6 +35,7 @@ public:
     CheckpointData& Checkpoints() { return m_CheckpointData; }
 
 private:
+    int CurrentMultiplier() const;
     void OnWrongStackPieceHit();
     void PowerUpsManager_onPowerUpStatus(const PowerUpData& data, bool status);
     void OnCheckpointReached();
@@ -45,7 +46,7 @@ private:
     int m_CheckpointScore = 0;
     int combo = 0;
     int m_ComboStep = 0;
-    int m_CurrentMultiplier = 1;
+    int m_ComboMultiplier = 1;  // before double score
     bool x2PowerUpActive = false;
 };
 

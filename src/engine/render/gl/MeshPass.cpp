@@ -81,7 +81,7 @@ MeshPass::Style MeshPass::StyleOf(const MeshRenderer& renderer, float alpha) con
     const Material& material = *renderer.material;
     Style style{.mesh = renderer.mesh.get(),
                 .material = material.texture ? &material : nullptr,
-                .bevel = material.fixedBevel,
+                .bevel = renderer.mesh->fixedBevel,
                 .doubleSided = material.doubleSided,
                 .mirrored = glm::determinant(glm::mat3(renderer.Object().WorldMatrix())) < 0};
     if (material.shading == Shading::Water || material.shading == Shading::Sky) {
@@ -100,7 +100,7 @@ MeshPass::Style MeshPass::StyleOf(const MeshRenderer& renderer, float alpha) con
 void MeshPass::AddCaster(const MeshRenderer& renderer, bool mirrored) {
     Mat4 matrix = renderer.Object().WorldMatrix();
     const MeshPtr* mesh = &renderer.mesh;
-    if (renderer.material->fixedBevel > 0) {
+    if (renderer.mesh->fixedBevel > 0) {
         const Bounds& box = renderer.mesh->LocalBounds();
         matrix = glm::scale(glm::translate(matrix, box.Center()), box.Size());
         mesh = &m_Cube;

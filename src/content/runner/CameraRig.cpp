@@ -1,0 +1,27 @@
+#include "content/WorldKit.h"
+#include "content/runner/Runner.h"
+#include "content/runner/RunnerEffects.h"
+#include "engine/render/Camera.h"
+#include "game/base/Tags.h"
+#include "game/camera/CameraFollow.h"
+#include "game/camera/CameraShake.h"
+#include "game/camera/FixDepthForAndroid.h"
+
+namespace hh::content {
+
+void AddCameraRig(SceneObject& scene) {
+    SceneObject& rig = scene.AddChild("CameraRig");
+    auto& follow = rig.Add<CameraFollow>();
+    rig.Add<CameraShake>().shakeAmt = 1;
+
+    SceneObject& eye = rig.AddChild("MainCamera");
+    eye.SetTag(Tags::kMainCamera);
+    follow.cam = eye.Add<Camera>();
+    eye.Add<FixDepthForAndroid>();
+    // Obstacles fade as this reaches them.
+    AddKinematicBody(eye);
+    AddTrigger(eye, {6, 6, 8}, {0, -1, 3});
+    follow.feverFX = AddEffect(eye, "FeverFX", FeverRush(), {0, 0, 22}, {0, 180, 0});
+}
+
+}  // namespace hh::content
