@@ -66,12 +66,14 @@ private:
     AudioSource& AddSource();
     AudioSource& TakeSource(SourceType type, bool isLoop);
     void ReturnSource(AudioSource& source);
-    Sources BusySources() const;
+    void Silence(AudioSource& source);
+    /// Marks a stop as in progress from now until `afterMusic` calls `done`.
+    void Stop(Action callback, const std::function<void(const Action& done)>& afterMusic);
     bool IsSounding(const AudioSource& source) const { return source.IsPlaying() || GetPauseStateOf(source); }
     static Tween Fade(AudioSource& source, float volume, float seconds);
 
     Routine PlayUntilDone(Ref<AudioSource> source, float delay);
-    Routine RunPlayList(std::vector<AudioClipPtr> clips, float volume, bool isLoop, bool isRandom);
+    Routine RunPlayList(std::vector<AudioClipPtr> clips, bool isLoop);
 
     Ref<AudioSource> m_FrequentSource;
     Sources m_IdleSources;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/tween/Tween.h"
 #include "packages/structure/View.h"
 
 namespace hh {
@@ -20,6 +21,16 @@ inline constexpr int c_CHARACTER_COMMON_CATEGORY_TAG_ID = 77;
 inline constexpr int c_CHARACTER_RARE_CATEGORY_TAG_ID = 1702;
 
 }  // namespace Constants::TamberStore
+
+/// What the shop's screen, a bound view, does when a skin is handed out.
+class IShopScreen {
+public:
+    virtual ~IShopScreen() = default;
+
+    virtual void JumpToFirstPage() = 0;
+    /// Celebrates a skin that the player already has: nothing is to be paid.
+    virtual void ShowCollected(ICollectible& skin) = 0;
+};
 
 /// The bridge between the game and the skin shop's model. It gives the model the wallet, and keeps the shop's choice of
 /// character in step with the save file's. There is one, under the persistent root.
@@ -50,12 +61,16 @@ protected:
 
 private:
     void OnCollectibleSelected(ICollectible& collectible, int mainTag);
+    void Choose(const ICollectible& skin);
+    void FinishHandout();
+    void ConnectWallet();
     void FollowCatalogueChoice();
 
     Ref<Shop> m_Shop;
     Ref<TradeCenter> m_TradeCenter;
     Ref<CollectibleViewModel> m_Collectibles;
-    Owner m_Handout;
+    Tween m_PendingHandout;
+    Owner m_Handout;  // lives from `CollectTheNextSkin` until the shop closes
 };
 
 }  // namespace hh

@@ -34,8 +34,7 @@ public:
 
 protected:
     bool Refuses(double delta, bool isSoftCollect) const;
-    /// The amount that `delta` would leave.
-    double AmountAfter(double delta) const;
+    double WithinLimits(double amount) const;
 
 private:
     std::shared_ptr<const CollectibleConfig> m_Config;

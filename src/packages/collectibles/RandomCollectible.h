@@ -28,7 +28,7 @@ protected:
     void SetFallback(ICollectible* fallback) { m_Fallback = fallback; }
 
 private:
-    void CollectUnit();
+    void CollectUnit(ICollectible& member);
 
     std::shared_ptr<RandomCollectibleProgress> m_Picks;
     Ref<ICollectible> m_Fallback;

@@ -52,10 +52,10 @@ std::vector<std::shared_ptr<T>> GetData(bool includeDerived = false) {
     return found;
 }
 
-/// Null if the record's config does not exist or is no `T`.
+/// Null if the record's config does not exist or is not exactly a `T`.
 template <class T>
 std::shared_ptr<T> GetConfig(const Progress& progress) {
-    for (auto& config : GetData<T>(true)) {
+    for (auto& config : GetData<T>()) {
         if (config->id == progress.configId) return config;
     }
     return nullptr;

@@ -22,6 +22,8 @@ public:
 /// object has to start active. A view that overrides `OnFirstFrame` or `OnDestroy` calls these ones too.
 class View : public Component, public IView {
 public:
+    View();
+
     float fadingDuration = 0;  // seconds
     /// As it stands when the view is bound, it decides whether the object stays active. Afterwards use `SetVisibility`.
     Visibility visibility = Visibility::Visible;

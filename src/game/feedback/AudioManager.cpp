@@ -1,0 +1,243 @@
+#include "game/feedback/AudioManager.h"
+
+#include <utility>
+
+#include "engine/core/Resources.h"
+#include "engine/storage/Settings.h"
+#include "game/base/KOB_Utilities.h"
+#include "game/flow/GameManager.h"
+#include "game/runner/ComboScoreData.h"
+#include "game/runner/PlayerController.h"
+#include "game/runner/ScoringSystem.h"
+
+namespace hh {
+namespace {
+
+constexpr float kFadeOutSeconds = 0.25f;
+constexpr float kFadeInSeconds = 1;
+constexpr float kStopAllSeconds = kFadeOutSeconds + 1;
+constexpr float kEffectCheckSeconds = 0.5f;
+constexpr float kMusicCheckSeconds = 1;
+
+}  // namespace
+
+void AudioManager::Init(Action callBack) {
+    for (int i = 0; i < InitialPoolSize; ++i) m_IdleSources.emplace_back(AddSource());
+    for (const std::string& name : Resources::List("Audio", ".wav")) FindClip(name);
+    InitSoundVolumes();
+    Scenes::sceneLoaded.Subscribe(this, [](const std::string& /*scene*/) { InitSoundVolumes(); });
+    SubscribeToGame();
+    FinishInit(callBack);
+}
+
+void AudioManager::InitSoundVolumes() {
+    Mixer& mixer = Mixer::Main();
+    mixer.SetFloat("musicVol", Settings::GetFloat(kMusicVolumeKey));
+    mixer.SetFloat("sfxVol", Settings::GetFloat(kEffectsVolumeKey));
+    mixer.SetFloat("masterVol", Settings::GetInt(kMuteKey) == 1 ? Mixer::kSilentDecibels : 0);
+}
+
+void AudioManager::OnGamePaused() { Mixer::Main().SetFloat("sfxVol", Mixer::kSilentDecibels); }
+
+void AudioManager::SubscribeToGame() {
+    PlayerController::onStackPieceAdded.Subscribe(this, [this](const StackPieceInfo& piece) {
+        if (piece.isPreview) return;
+        if (piece.height == ColorBlockHeight::Large) {
+            PlayFrequentFXClip("combo5", 0.25f);
+        } else {
+            PlayFrequentFXClip("BlockStop2");
+        }
+    });
+    ScoringSystem::onPerfectScore.Subscribe(this, [this, clips = ComboScoreAudioCollection::Load()](int value, bool) {
+        PlayAudioClip(clips.GetAudioClipByValue(value), 0.5f);
+    });
+    PlayerController::onWrongStackPieceHit.Subscribe(this, [this] { PlayFrequentFXClip("UIError"); });
+    GameManager::onGameStart.Subscribe(this, [this] { PlayAudioClip("Welcome", 0.65f); });
+}
+
+const AudioClipPtr& AudioManager::FindClip(std::string_view clipName) {
+    if (const auto cached = m_SoundCache.find(clipName); cached != m_SoundCache.end()) return cached->second;
+    const std::string name(clipName);
+    return m_SoundCache[name] = AudioClip::Load("Audio/" + name);
+}
+
+// Each source has an object of its own, through which its fade is cancelled.
+AudioSource& AudioManager::AddSource() { return Object().AddChild("AudioSource").Add<AudioSource>(); }
+
+AudioSource& AudioManager::TakeSource(SourceType type, bool isLoop) {
+    const bool isPooled = !m_IdleSources.empty();
+    AudioSource& source = isPooled ? *m_IdleSources.back() : AddSource();
+    if (isPooled) m_IdleSources.pop_back();
+    // An effect beyond the pool just plays out, unless it loops: then only a stop can end it.
+    if (type == SourceType::SFX && (isPooled || isLoop)) m_BusySources.emplace_back(source);
+    source.group = type == SourceType::Music ? MixerGroup::Music : MixerGroup::Effects;
+    source.loop = isLoop;
+    source.SetVolume(1);
+    return source;
+}
+
+void AudioManager::ReturnSource(AudioSource& source) {
+    const Ref<AudioSource> ref = source;
+    if (std::ranges::find(m_IdleSources, ref) != m_IdleSources.end()) return;
+    Tween::CancelAll(source.Object());
+    Silence(source);
+    source.clip = nullptr;
+    source.pitch = 1;
+    source.loop = false;
+    std::erase(m_BusySources, ref);
+    m_IdleSources.push_back(ref);
+}
+
+void AudioManager::Silence(AudioSource& source) {
+    source.Stop();
+    std::erase(m_PausedSources, Ref<AudioSource>(source));
+}
+
+Tween AudioManager::Fade(AudioSource& source, float volume, float seconds) {
+    Tween::CancelAll(source.Object());
+    return Tween::Value(source.Object(), source.Volume(), volume, seconds,
+                        [&source](float now) { source.SetVolume(now); });
+}
+
+AudioSource* AudioManager::PlayAudioClip(std::string_view clipName, float volume, float pitch, bool isLoop,
+                                         bool isFadeIn, Ease fadeType, float delay) {
+    return PlayAudioClip(FindClip(clipName), volume, pitch, isLoop, isFadeIn, fadeType, delay);
+}
+
+AudioSource* AudioManager::PlayAudioClip(const AudioClipPtr& clip, float volume, float pitch, bool isLoop,
+                                         bool isFadeIn, Ease fadeType, float delay) {
+    if (!clip) return nullptr;
+    AudioSource& source = TakeSource(SourceType::SFX, isLoop);
+    source.clip = clip;
+    source.pitch = pitch;
+    source.SetVolume(isFadeIn ? 0 : volume);
+    if (isFadeIn) Fade(source, volume, kFadeInSeconds).SetEase(fadeType);
+    StartRoutine(PlayUntilDone(source, delay));
+    return &source;
+}
+
+Routine AudioManager::PlayUntilDone(Ref<AudioSource> source, float delay) {
+    if (delay > 0) co_await Wait::Seconds(delay);
+    source->Play();
+    do {
+        co_await Wait::Seconds(kEffectCheckSeconds);
+    } while (IsSounding(*source));
+    ReturnSource(*source);
+}
+
+void AudioManager::PlayFrequentFXClip(std::string_view clipName, float volume, float pitch, bool isLoop) {
+    const AudioClipPtr& clip = FindClip(clipName);
+    if (!clip) return;
+    if (!m_FrequentSource) m_FrequentSource = AddSource();
+    AudioSource& source = *m_FrequentSource;
+    source.Stop();
+    source.clip = clip;
+    source.pitch = pitch;
+    source.loop = isLoop;
+    source.SetVolume(volume);
+    source.Play();
+}
+
+AudioSource& AudioManager::GetNewAudioSourceWithClip(std::string_view clipName, bool isLoop) {
+    AudioSource& source = TakeSource(SourceType::SFX, isLoop);
+    source.clip = FindClip(clipName);
+    return source;
+}
+
+void AudioManager::PlayAudioSource(AudioSource& source) {
+    if (!source.clip) return;
+    source.group = MixerGroup::Effects;
+    StartRoutine(PlayUntilDone(source, 0));
+}
+
+void AudioManager::StopAudioSource(AudioSource& source, float fadeDuration) {
+    if (std::ranges::find(m_BusySources, Ref<AudioSource>(source)) == m_BusySources.end()) return;
+    Fade(source, 0, fadeDuration).OnComplete([this, &source] { Silence(source); });
+}
+
+void AudioManager::StopAllAudio(Action callback) {
+    Stop(std::move(callback), [this](const Action& done) {
+        for (AudioSource* source : m_BusySources) StopAudioSource(*source, kFadeOutSeconds);
+        Tween::After(Object(), kStopAllSeconds, done);
+    });
+}
+
+void AudioManager::StopMusic(Action callback) {
+    Stop(std::move(callback), [](const Action& done) { done(); });
+}
+
+void AudioManager::Stop(Action callback, const std::function<void(const Action& done)>& afterMusic) {
+    if (m_IsStopping) {
+        if (callback) callback();
+        return;
+    }
+    m_IsStopping = true;
+    const Action done = [this, callback = std::move(callback)] {
+        m_IsStopping = false;
+        if (callback) callback();
+    };
+    StopPlayList([afterMusic, done] { afterMusic(done); });
+}
+
+void AudioManager::PauseAllAudio() {
+    Sources sources = m_BusySources;
+    if (m_PlayListSource) sources.push_back(m_PlayListSource);
+    for (AudioSource* source : sources) {
+        if (!source->IsPlaying()) continue;
+        source->Pause();
+        m_PausedSources.emplace_back(source);
+    }
+}
+
+void AudioManager::ResumeAllAudio() {
+    for (AudioSource* source : std::exchange(m_PausedSources, {})) source->Resume();
+}
+
+bool AudioManager::GetPauseStateOf(const AudioSource& source) const {
+    return std::ranges::any_of(m_PausedSources, [&](const AudioSource* paused) { return paused == &source; });
+}
+
+void AudioManager::PlayPlayList(std::vector<AudioClipPtr> clips, float volume, bool isLoop, bool isRandom) {
+    std::erase(clips, nullptr);
+    if (isRandom) RandomizePlaylist(clips);
+    m_IsStopping = true;
+    StopPlayList([this, clips = std::move(clips), volume, isLoop] {
+        m_IsStopping = false;
+        // Another playlist may have been asked for, and started, while the old one faded.
+        StopPlayList();
+        m_PlayListSource = TakeSource(SourceType::Music, false);
+        m_PlayListSource->SetVolume(volume);
+        m_PlayListRoutine = StartRoutine(RunPlayList(clips, isLoop));
+    });
+}
+
+Routine AudioManager::RunPlayList(std::vector<AudioClipPtr> clips, bool isLoop) {
+    for (std::size_t next = 0; next < clips.size(); next = isLoop ? (next + 1) % clips.size() : next + 1) {
+        m_PlayListSource->clip = clips[next];
+        m_PlayListSource->Play();
+        do {
+            co_await Wait::Seconds(kMusicCheckSeconds);
+        } while (IsSounding(*m_PlayListSource));
+    }
+}
+
+void AudioManager::StopPlayList(Action callback) {
+    m_PlayListRoutine.Stop();
+    AudioSource* source = std::exchange(m_PlayListSource, nullptr);
+    if (!source) {
+        if (callback) callback();
+        return;
+    }
+    Fade(*source, 0, kFadeOutSeconds).OnComplete([this, source, callback = std::move(callback)] {
+        ReturnSource(*source);
+        if (callback) callback();
+    });
+}
+
+void AudioManager::RandomizePlaylist(std::vector<AudioClipPtr>& clips) { KOB_Utilities::ShuffleList(clips); }
+
+void AudioManager::SetMusicVolume(float percent) {
+    if (m_PlayListSource) m_PlayListSource->SetVolume(m_PlayListSource->Volume() * percent);
+}
+
+}  // namespace hh

@@ -1,0 +1,35 @@
+#include "game/feedback/GenericHelperMethods.h"
+
+#include "engine/Application.h"
+#include "engine/storage/Settings.h"
+#include "game/base/ObjectPool.h"
+#include "game/feedback/AudioManager.h"
+#include "game/flow/GameManager.h"
+#include "game/progress/KOBVirtualStorage.h"
+#include "game/progress/KOB_AchievementsManager.h"
+
+namespace hh {
+namespace {
+
+constexpr int kGiftedGems = 10000;
+
+}  // namespace
+
+void GenericHelperMethods::ReturnObjectToPool() { ObjectPool::Instance().ReturnItemToPool(&Object()); }
+
+void GenericHelperMethods::OpenObjectives() { GameManager::Instance().OpenObjectivesMenu(); }
+
+void GenericHelperMethods::CloseObjectives() { GameManager::Instance().CloseObjectivesMenu(); }
+
+void GenericHelperMethods::RefreshEverything() { KOB_AchievementsManager::Instance().RefreshAchievements(); }
+
+void GenericHelperMethods::PlayAudioClip(std::string_view clip) { AudioManager::Instance().PlayAudioClip(clip); }
+
+void GenericHelperMethods::GiveVirtualCurrency() { VirtualStorage::GiveItem(VirtualAssets::GEMS_ITEM_ID, kGiftedGems); }
+
+void GenericHelperMethods::OpenLink(std::string_view settingKey) {
+    const std::string link = Settings::GetString(settingKey);
+    if (!link.empty()) Application::GetHost().OpenUrl(link);
+}
+
+}  // namespace hh

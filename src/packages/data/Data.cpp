@@ -1,0 +1,37 @@
+#include "packages/data/Data.h"
+
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+namespace hh {
+namespace {
+
+const SerializationHelper::Type& TypeOf(const Data& record) {
+    const auto* type = SerializationHelper::FindType(typeid(record));
+    if (!type) throw std::logic_error(fmt::format("The record type {} was never added", typeid(record).name()));
+    return *type;
+}
+
+}  // namespace
+
+std::string Data::ToString() const { return fmt::format("{} - {}", id, TypeOf(*this).fullName); }
+
+std::shared_ptr<Data> Data::Clone() {
+    auto copy = std::static_pointer_cast<Data>(TypeOf(*this).create());
+    const DataFields from = Fields();
+    const DataFields to = copy->Fields();
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        std::visit([&]<class T>(T* value) { *std::get<T*>(to[i].value) = *value; }, from[i].value);
+    }
+    return copy;
+}
+
+DataFields Data::Extend(DataFields base, const DataFields& own) {
+    base.insert(base.end(), own.begin(), own.end());
+    return base;
+}
+
+std::string Config::ToString() const { return fmt::format("{} - {}", id, name); }
+
+}  // namespace hh

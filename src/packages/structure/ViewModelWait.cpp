@@ -1,0 +1,28 @@
+#include "packages/structure/ViewModelWait.h"
+
+namespace hh {
+
+void ViewModelWait::Cancel() {
+    Renew();
+    m_AwaitedCount = 0;
+}
+
+void ViewModelWait::Expect(IViewModel* viewModel) {
+    if (viewModel && viewModel->IsReady()) return;
+    ++m_AwaitedCount;
+    if (viewModel) CountWhenReady(*viewModel);
+}
+
+void ViewModelWait::CountWhenReady(IViewModel& viewModel) {
+    if (!viewModel.IsReady()) {
+        viewModel.readyStateChanged.Subscribe(this, [this](IViewModel& changed, bool isReady) {
+            if (!isReady) return;
+            changed.readyStateChanged.Unsubscribe(this);
+            CountWhenReady(changed);
+        });
+    } else if (--m_AwaitedCount == 0) {
+        m_OnComplete();
+    }
+}
+
+}  // namespace hh
