@@ -12,11 +12,13 @@ public:
     enum class CostType { Gems, Words, Score, Level };
 
     InGameItem() = default;
-    InGameItem(std::string id, int cost, ItemType type, CostType costType = CostType::Gems)
-        : _ID(std::move(id)), _Cost(cost), _ItemType(type), _CostType(costType) {}
+    InGameItem(std::string id, int cost, ItemType type, CostType costType = CostType::Gems, std::string name = {})
+        : _ID(std::move(id)), _Cost(cost), _ItemType(type), _CostType(costType), m_Name(std::move(name)) {}
 
     /// Also the name of its icon and, for a character, of its pooled model.
     const std::string& ID() const { return _ID; }
+    /// Empty if the catalogue gives none.
+    const std::string& DisplayName() const { return m_Name; }
     /// 0 is free.
     int Cost() const { return _Cost; }
     ItemType GetItemType() const { return _ItemType; }
@@ -27,6 +29,7 @@ private:
     int _Cost = 0;
     ItemType _ItemType = ItemType::Character;
     CostType _CostType = CostType::Gems;
+    std::string m_Name;
 };
 
 }  // namespace hh

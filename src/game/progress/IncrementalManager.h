@@ -8,8 +8,6 @@
 
 namespace hh {
 
-struct CoinDetails;
-
 /// Sells the four upgrades, says what they are worth in play, and pays for time spent away.
 class IncrementalManager : public KOB_JY_Singleton<IncrementalManager>, public IInitCallBack {
 public:
@@ -52,7 +50,8 @@ private:
     void OnSceneLoaded(const std::string& scene);
     void OnApplicationQuit();
     void ProcessOfflineReward();
-    CoinDetails MakeOfflineDetails(int reward) const;
+    /// False if there is no panel to show it in.
+    bool OfferOfflineReward(int reward) const;
 
     KickForceData m_KickForceData;
     KickForceData m_KickForceDataMaigcMirl;

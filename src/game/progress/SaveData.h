@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ struct PlayerItemsData {
 using PlayerCharacterData = PlayerItemsData;
 using PlayerPlatformData = PlayerItemsData;
 
+/// The bonus words, which `PickupWordsData` counts through.
+inline constexpr std::array<std::string_view, 1> kPickupWords{"BONUS"};
+
 struct PickupWordsData {
     int currentWordIndex = 0;
     int lastPickedLetterIndex = -1;
@@ -40,6 +44,9 @@ struct PickupWordsData {
 
 class GameUpgradesData {
 public:
+    /// Far beyond what coins can buy. It bounds the work that a damaged level can cause.
+    static constexpr int kMaxLevel = 1000;
+
     static inline Event<> EventOnSpeedChange;
 
     int KickForceLevel = 1;

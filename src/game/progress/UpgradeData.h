@@ -63,8 +63,8 @@ public:
     bool IsOnStep(int level) const { return step == -1 || (step != 0 && level % step == 0); }
 
 protected:
-    /// The factors of levels 1 to `level`, added up.
-    double SumOfFactors(int level) const;
+    /// Of the levels from 1 to `level`.
+    std::vector<int> FactorsUpTo(int level) const;
 };
 
 class KickForceData : public UpgradeStepData {

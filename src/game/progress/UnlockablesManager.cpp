@@ -1,0 +1,41 @@
+#include "game/progress/UnlockablesManager.h"
+
+#include "game/base/ABTestManager.h"
+#include "game/base/ObjectPool.h"
+#include "game/base/XmlAsset.h"
+#include "game/progress/GameDataManager.h"
+
+namespace hh {
+
+void UnlockablesManager::Init(Action callBack) {
+    if (ABTestManager::Instance().UnlockablePlatforms) LoadData(m_UnlockablesDataXML);
+    FinishInit(callBack);
+}
+
+void UnlockablesManager::LoadData(std::string_view resourcePath) {
+    const XmlAsset file(resourcePath);
+    m_unlockablesDict.clear();
+    for (const pugi::xml_node& node : file.Root()) {
+        const pugi::xml_node level = node.child("LevelRequired");
+        m_unlockablesDict[level ? file.IntOf(level) : 0].push_back(
+            {file.Attribute(node, "id"), file.Attribute(node, "name")});
+    }
+}
+
+bool UnlockablesManager::CanUnlock() const {
+    return ABTestManager::Instance().UnlockablePlatforms &&
+           m_unlockablesDict.contains(SaturatingAdd(GameDataManager::Instance().GetPlayerLevel(), 1));
+}
+
+void UnlockablesManager::CheckForUnlocks() {
+    const std::vector<UnlockableDetails> items = GetUnlockablesFor(GameDataManager::Instance().GetPlayerLevel());
+    if (items.empty()) return;
+    ObjectPool::Instance().GetItemFromPool(GameTags::UI, "UI_UnlockablesMenu");
+}
+
+std::vector<UnlockableDetails> UnlockablesManager::GetUnlockablesFor(int level) const {
+    const auto found = m_unlockablesDict.find(level);
+    return found == m_unlockablesDict.end() ? std::vector<UnlockableDetails>() : found->second;
+}
+
+}  // namespace hh
