@@ -17,6 +17,9 @@ protected:
     /// Loads the main scene afresh at that level.
     void GoToLevel(int level);
 
+    /// Runs until a load of the main scene is over. Throws if it never is.
+    void AwaitMainScene();
+
     /// Read by `Launch`.
     PublisherOptions publisher;
     /// Store an answer to the consent dialog beforehand, so that it stays away.

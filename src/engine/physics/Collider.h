@@ -9,6 +9,7 @@
 namespace hh {
 
 class RigidBody;
+struct ColliderProxy;
 
 /// A shape that touches others while it is enabled. It follows its object's world pose and scale, and belongs to the
 /// nearest `RigidBody` at or above that object; with none it is part of the still world.
@@ -18,6 +19,9 @@ class RigidBody;
 /// hear the contact, and so do those of its body's object.
 class Collider : public Component {
 public:
+    Collider();
+    ~Collider() override;
+
     Vec3 center;
     float friction = 0.6f;
     float bounciness = 0;
@@ -32,6 +36,7 @@ protected:
     void OnDisable() override;
 
 private:
+    std::unique_ptr<ColliderProxy> m_Proxy;  // made when it is first enabled
     bool m_IsTrigger = false;
 };
 
@@ -51,7 +56,7 @@ public:
     float radius;
 };
 
-/// Solid triangles for ground that bends. It notices when its mesh changes, and is never a trigger or part of a body.
+/// Solid triangles for ground that bends. It notices when its mesh changes. Only free bodies and casts touch it.
 class MeshCollider : public Collider {
 public:
     explicit MeshCollider(MeshPtr mesh = nullptr) : mesh(std::move(mesh)) {}

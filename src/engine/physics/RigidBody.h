@@ -5,6 +5,8 @@
 
 namespace hh {
 
+struct FreeBody;
+
 /// Makes one thing of the colliders at and below its object. It is in one of three states:
 /// - kinematic: goes where its object goes, pushes free bodies, and never collides with the still world;
 /// - frozen: goes where its object goes and pushes nothing, but reports collisions with whatever it runs into, other
@@ -14,6 +16,9 @@ namespace hh {
 /// Only free bodies cost the solver anything.
 class RigidBody : public Component {
 public:
+    RigidBody();
+    ~RigidBody() override;
+
     // Read when the body becomes free.
     float mass = 1;
     float drag = 0;
@@ -27,6 +32,7 @@ public:
     /// Every axis of position and rotation. Kinematic wins over frozen.
     bool IsFrozen() const { return m_Frozen; }
     void SetFrozen(bool frozen);
+    bool IsFree() const { return m_Free != nullptr; }
     bool UsesGravity() const { return m_UsesGravity; }
     void SetGravity(bool usesGravity);
 
@@ -49,6 +55,11 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class Collider;
+
+    void RefreshState();
+
+    std::unique_ptr<FreeBody> m_Free;
     bool m_Kinematic = false;
     bool m_Frozen = false;
     bool m_UsesGravity = true;

@@ -17,6 +17,8 @@ void Register(std::string name, Template build);
 /// At the start of the next frame, destroys every object that is not kept across scenes and builds the named scene.
 void LoadAsync(std::string_view name);
 const std::string& ActiveName();
+/// Carries out the load that was asked for, if there is one. For the application.
+bool LoadPending();
 
 /// The top-level objects, oldest first.
 const std::vector<SceneObject*>& Roots();

@@ -68,7 +68,20 @@ public:
     float Length(double fromPercent = 0, double toPercent = 1) const;
 
 private:
+    /// The curve is flattened into these, in local space, when it is first asked about after a change.
+    struct Node {
+        Vec3 position;
+        Vec3 forward;
+        float size = 0;
+        float distance = 0;  // from the start
+    };
+
+    const std::vector<Node>& Nodes() const;
+    SplineSample SampleAt(float distance) const;
+
     std::vector<SplinePoint> m_Points;
+    mutable std::vector<Node> m_Nodes;
+    mutable std::vector<float> m_PointDistances;
 };
 
 }  // namespace hh

@@ -33,6 +33,9 @@ protected:
     void OnUpdate() override;
 
 private:
+    void Advance(float distance);
+    void ApplyPose();
+
     Ref<Spline> m_Spline;
     double m_Percent = 0;
 };

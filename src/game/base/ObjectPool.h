@@ -45,15 +45,20 @@ public:
     int CountInUse() const;
 
 private:
+    /// Each template's idle copies hang under an object of their own, and the last one is the next to go: that keeps
+    /// taking one out of the hierarchy cheap however many there are.
     struct Shelf {
         const AssetDetails* details = nullptr;
+        Ref<SceneObject> holder;
         std::vector<Ref<PoolItem>> idle;
     };
     using Shelves = std::map<std::string, Shelf, std::less<>>;
 
     Routine FillItemPool(Action callBack);
+    Shelf& ShelfOf(const AssetDetails& details);
     PoolItem& MakeCopy(Shelf& shelf);
-    void PlayExit(PoolItem& item, Action callback);
+    void Shelve(PoolItem& item);
+    bool PlayExit(PoolItem& item, Action callback);
     void ResetPoolItemToDefaults(PoolItem& item);
     void ReturnPoolItem(PoolItem& item, const Action& callback);
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -44,7 +43,6 @@ private:
     friend class ObjectPool;
 
     const AssetDetails* m_Details = nullptr;
-    std::vector<Ref<PoolItem>>* m_Shelf = nullptr;
     Action m_ReturnAction;
     int m_Uses = 0;  // tells an exit animation whether the use that it was ending is already over
     bool m_Idle = true;

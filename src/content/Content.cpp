@@ -1,0 +1,31 @@
+#include "content/Content.h"
+
+#include "content/Library.h"
+#include "content/scenes/GameScenes.h"
+#include "engine/scene/Scenes.h"
+#include "game/flow/LevelLoader.h"
+
+namespace hh::content {
+namespace {
+
+Library RegisterTemplates() {
+    Library library;
+    return library;
+}
+
+void RegisterScenes(const Library& library) {
+    Templates::Register(std::string(kPersistentRootPath),
+                        [pooled = library.Pooled()](SceneObject& root) { BuildPersistentRoot(root, pooled); });
+    Scenes::Register(std::string(SceneName(GameLevels::SplashScreen)), BuildSplashScene);
+    Scenes::Register(std::string(SceneName(GameLevels::MainLevel)), BuildMainScene);
+}
+
+}  // namespace
+
+void StartGame(const PublisherOptions& publisher) {
+    RegisterScenes(RegisterTemplates());
+    Corvane::Start(publisher);
+    Scenes::LoadAsync(SceneName(GameLevels::SplashScreen));
+}
+
+}  // namespace hh::content

@@ -1,0 +1,10 @@
+#include "content/scenes/GameScenes.h"
+#include "game/flow/PersistentObject.h"
+
+namespace hh::content {
+
+void BuildMainScene(SceneObject& scene) {
+    scene.AddChild("MainSceneLoader").Add<MainSceneLoader>().m_UnloadedObjects = {std::string(kPersistentRootPath)};
+}
+
+}  // namespace hh::content

@@ -1,0 +1,33 @@
+#include "support/GameTest.h"
+
+#include "content/Content.h"
+#include "game/flow/LevelLoader.h"
+#include "game/progress/StageManager.h"
+
+namespace hh {
+
+void GameTest::Launch() {
+    StartApplication();
+    content::StartGame(publisher);
+}
+
+void GameTest::Boot() {
+    Launch();
+    AwaitMainScene();
+}
+
+void GameTest::GoToLevel(int level) {
+    StageManager::Instance().OnCheatLevelChange(level);
+    LevelLoader::Instance().LoadLevel(GameLevels::MainLevel);
+    AwaitMainScene();
+}
+
+void GameTest::AwaitMainScene() {
+    const bool arrived = RunUntil([] {
+        return Scenes::ActiveName() == SceneName(GameLevels::MainLevel) && !LevelLoader::Instance().IsLoading() &&
+               !FindActive("UI_LoadingCanvas");
+    });
+    if (!arrived) throw std::runtime_error("The main scene did not arrive");
+}
+
+}  // namespace hh
