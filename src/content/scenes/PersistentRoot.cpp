@@ -1,11 +1,20 @@
 #include "content/scenes/GameScenes.h"
+#include "engine/core/Resources.h"
 #include "engine/core/TypeName.h"
 #include "game/base/ABTestManager.h"
 #include "game/base/ObjectPool.h"
+#include "game/feedback/AudioManager.h"
+#include "game/feedback/PlatformServices.h"
+#include "game/feedback/SpritesManager.h"
+#include "game/feedback/VibrationManager.h"
 #include "game/flow/FSMManager.h"
 #include "game/flow/LevelLoader.h"
 #include "game/flow/PersistentObject.h"
+#include "game/shop/KTRWrapper.h"
 #include "game/ui/UISystem.h"
+#include "packages/collectibles/Patches.h"
+#include "packages/localization/Localization.h"
+#include "packages/structure/FabricTailor.h"
 
 namespace hh::content {
 namespace {
@@ -21,6 +30,23 @@ void AddFoundation(SceneObject& root) {
     AddManager<UISystem>(root);
 }
 
+void AddPackages(SceneObject& root) {
+    AddCollectibleTypes();
+    AddManager<Localization>(root);
+    AddManager<FabricTailor>(root);
+    AddManager<KTRWrapper>(root);
+}
+
+void AddFeedback(SceneObject& root) {
+    AddManager<AudioManager>(root);
+    AddManager<VibrationManager>(root);
+    auto& sprites = AddManager<SpritesManager>(root).allSprites;
+    for (const std::string& icon : Resources::List("Icons", ".svg"))
+        sprites.push_back(Sprite::Load("Icons/" + icon + ".svg"));
+    AddManager<KOB_LocalNotificationsManager>(root);
+    AddManager<SocialPlatformManager>(root);
+}
+
 }  // namespace
 
 void BuildPersistentRoot(SceneObject& root, const std::vector<AssetDetails>& pooled) {
@@ -29,11 +55,11 @@ void BuildPersistentRoot(SceneObject& root, const std::vector<AssetDetails>& poo
 
     AddFoundation(root);
 
-    // Records and translations.
+    AddPackages(root);
 
     // Progress: the catalogue before the save file, and that before the statistics.
 
-    // Sound, haptics and icons.
+    AddFeedback(root);
 
     // The track.
 
