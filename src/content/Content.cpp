@@ -1,7 +1,9 @@
 #include "content/Content.h"
 
 #include "content/Library.h"
+#include "content/finish/FinishContent.h"
 #include "content/scenes/GameScenes.h"
+#include "content/track/TrackContent.h"
 #include "engine/scene/Scenes.h"
 #include "game/flow/LevelLoader.h"
 
@@ -10,6 +12,8 @@ namespace {
 
 Library RegisterTemplates() {
     Library library;
+    RegisterTrack(library);
+    RegisterFinish(library);
     return library;
 }
 

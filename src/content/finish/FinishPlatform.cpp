@@ -11,8 +11,8 @@ namespace {
 
 /// The character slows for 1.25 s and then gains speed with the gauge: steady tapping lasts about four seconds.
 constexpr float kLine = 240;
-/// What the fastest character covers between the line and the kick.
-constexpr float kStoppingRoom = 46;
+/// What the fastest character needs to come to a halt.
+constexpr float kStoppingRoom = 53;
 /// Confetti stops at the line, so it starts well before.
 constexpr float kConfettiLead = 110;
 

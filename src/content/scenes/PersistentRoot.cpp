@@ -11,6 +11,10 @@
 #include "game/flow/LevelLoader.h"
 #include "game/flow/PersistentObject.h"
 #include "game/shop/KTRWrapper.h"
+#include "game/track/EnvironmentGenerator.h"
+#include "game/track/GameDifficultyManager.h"
+#include "game/track/PlatformManager.h"
+#include "game/track/SpecialPlatformsManager.h"
 #include "game/ui/UISystem.h"
 #include "packages/collectibles/Patches.h"
 #include "packages/localization/Localization.h"
@@ -62,6 +66,10 @@ void BuildPersistentRoot(SceneObject& root, const std::vector<AssetDetails>& poo
     AddFeedback(root);
 
     // The track.
+    AddManager<GameDifficultyManager>(root);
+    AddManager<PlatformManager>(root);
+    AddManager<SpecialPlatformsManager>(root);
+    AddManager<EnvironmentGenerator>(root);
 
     // The run.
 
