@@ -2,6 +2,7 @@
 
 #include "content/Library.h"
 #include "content/finish/FinishContent.h"
+#include "content/runner/Runner.h"
 #include "content/scenes/GameScenes.h"
 #include "content/track/TrackContent.h"
 #include "engine/scene/Scenes.h"
@@ -14,6 +15,7 @@ Library RegisterTemplates() {
     Library library;
     RegisterTrack(library);
     RegisterFinish(library);
+    RegisterRunner(library);
     return library;
 }
 

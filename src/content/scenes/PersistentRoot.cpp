@@ -10,6 +10,8 @@
 #include "game/flow/FSMManager.h"
 #include "game/flow/LevelLoader.h"
 #include "game/flow/PersistentObject.h"
+#include "game/runner/PowerUpsManager.h"
+#include "game/runner/ScoringSystem.h"
 #include "game/shop/KTRWrapper.h"
 #include "game/track/EnvironmentGenerator.h"
 #include "game/track/GameDifficultyManager.h"
@@ -72,6 +74,8 @@ void BuildPersistentRoot(SceneObject& root, const std::vector<AssetDetails>& poo
     AddManager<EnvironmentGenerator>(root);
 
     // The run.
+    AddManager<ScoringSystem>(root);
+    AddManager<PowerUpsManager>(root);
 
     // The pool comes late, since a new copy may call any manager above as it is created.
     AddManager<ObjectPool>(root).assetDetails = pooled;
