@@ -1,22 +1,23 @@
-// A gradient by direction on the far plane. Any mesh that surrounds its own origin will do.
+// A mesh around the eye, pushed out to the far plane: the sky's gradient, or if BLENDED its own colours over that.
 #include "Mesh.glsl"
 
 VARYING vec3 vDirection;
-flat VARYING vec3 vOverhead;
+VARYING vec4 vColor;
 
 #ifdef VERTEX
 void main() {
     vDirection = aPosition;
-    vOverhead = aTint.rgb;
+    vColor = aColor * aTint;
     vec4 clip = uViewProjection * vec4(aPosition, 0.0);
     gl_Position = vec4(clip.xy, clip.w * 0.999999, clip.w);
 }
+#elif defined(BLENDED)
+void main() { oColor = vec4(vColor.rgb, 1.0) * clamp(vColor.a, 0.0, 1.0); }
 #else
 void main() {
     float height = max(vDirection.y * inversesqrt(dot(vDirection, vDirection)), 0.0);
-    // The haze, where there is any, is what the horizon is made of.
     vec3 horizon = uHaze.x > 0.0 ? uHazeColor : uSecondColor;
-    float low = 1.0 - min(height * 2.6, 1.0);
-    oColor = vec4(mix(vOverhead, horizon, low * low * low), 1.0);
+    float low = 1.0 - min(height * 1.5, 1.0);
+    oColor = vec4(mix(vColor.rgb, horizon, low * low * low), 1.0);
 }
 #endif

@@ -56,7 +56,7 @@ void main() {
     vColor = vec4(shade + sunlight, base.a);
 
     float ahead = dot(world - uEye, uForward);
-    vHaze = vec3(ahead, aSurface.z * vec2(ahead * uHaze.x + uHaze.y, world.y * uHaze.z + uHaze.w));
+    vHaze = vec3(ahead, step(vec2(0.5, 1.5), aSurface.zz) * vec2(ahead * uHaze.x + uHaze.y, world.y * uHaze.z + uHaze.w));
 #ifdef TEXTURED
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
 #endif

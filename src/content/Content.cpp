@@ -3,6 +3,7 @@
 #include "content/Library.h"
 #include "content/finish/FinishContent.h"
 #include "content/runner/Runner.h"
+#include "content/scenery/Scenery.h"
 #include "content/scenes/GameScenes.h"
 #include "content/track/TrackContent.h"
 #include "engine/scene/Scenes.h"
@@ -16,6 +17,7 @@ Library RegisterTemplates() {
     RegisterTrack(library);
     RegisterFinish(library);
     RegisterRunner(library);
+    RegisterScenery(library);
     return library;
 }
 

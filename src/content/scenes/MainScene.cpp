@@ -1,4 +1,5 @@
 #include "content/runner/Runner.h"
+#include "content/scenery/Scenery.h"
 #include "content/scenes/GameScenes.h"
 #include "game/flow/PersistentObject.h"
 
@@ -7,6 +8,7 @@ namespace hh::content {
 void BuildMainScene(SceneObject& scene) {
     scene.AddChild("MainSceneLoader").Add<MainSceneLoader>().m_UnloadedObjects = {std::string(kPersistentRootPath)};
     AddCameraRig(scene);
+    AddSurroundings(scene);
 }
 
 }  // namespace hh::content

@@ -16,6 +16,7 @@ enum class Shading {
     /// Lit, from `secondColor` in the troughs to `color` on the crests, with glints.
     Water,
     /// A gradient by view direction, from `secondColor` at the horizon to `color` overhead, behind everything else.
+    /// Fog lends the horizon its colour. If it is blended, the mesh's own colours are painted on the sky instead.
     Sky,
 };
 
@@ -46,6 +47,8 @@ struct Material {
     float gloss = 0;
     bool doubleSided = false;
     bool fogged = true;
+    /// Off for what stands on the ground down there, and should fade with distance alone.
+    bool sinksIntoFog = true;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -10,6 +10,7 @@ namespace hh {
 
 class Spline;
 struct EnvironmentData;
+struct Prefab;
 
 /// A strip of land beside a platform, with buildings and props from the pool. Its object is a child of the platform and
 /// carries a `SplineMesh` and a `MeshRenderer`.
@@ -27,7 +28,7 @@ private:
     void BuildGround(const EnvironmentData& data, float side);
     void PlaceBuildings(const EnvironmentData& data, float side);
     void PlaceProps(const EnvironmentData& data, float side);
-    SceneObject& Place(std::string_view templateName);
+    SceneObject& Place(const Prefab& prefab, const Vec3& worldPosition, const Vec3& localOffset);
 
     Ref<Spline> m_Spline;
     std::vector<Ref<SceneObject>> m_GeneratedObjects;

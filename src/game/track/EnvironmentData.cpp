@@ -11,7 +11,7 @@ float Draw(const Vec2& range) { return Random::Shared().RangeF(range.x, range.y)
 
 std::vector<MeshPtr> ReadMeshes(const DataNode& list) {
     std::vector<MeshPtr> meshes;
-    for (const DataNode& item : list.Items()) {
+    for (const DataNode& item : list.NonEmptyItems()) {
         const std::string name = item.AsString();
         meshes.push_back(SharedMesh(name, [&](MeshBuilder&) { item.Fail("unknown mesh \"" + name + "\""); }));
     }

@@ -71,7 +71,8 @@ void MeshPass::Add(const MeshRenderer& renderer) {
     if (casts && color.a >= kLeastCastingAlpha) AddCaster(renderer, style.mirrored);
     if (!visible) return;
 
-    const Vec4 surface(material.shading == Shading::Unlit ? 1 : material.glow, material.gloss, material.fogged,
+    const int hazes = !material.fogged ? 0 : material.sinksIntoFog ? 2 : 1;
+    const Vec4 surface(material.shading == Shading::Unlit ? 1 : material.glow, material.gloss, hazes,
                        material.blend != Blend::Additive);
     m_Visible.push_back({style, m_View.DepthOf(bounds.Center()), &renderer.mesh, m_Instances.size()});
     m_Instances.push_back({RowsOf(renderer.Object().WorldMatrix()), color, surface});
@@ -84,10 +85,13 @@ MeshPass::Style MeshPass::StyleOf(const MeshRenderer& renderer, float alpha) con
                 .bevel = renderer.mesh->fixedBevel,
                 .doubleSided = material.doubleSided,
                 .mirrored = glm::determinant(glm::mat3(renderer.Object().WorldMatrix())) < 0};
-    if (material.shading == Shading::Water || material.shading == Shading::Sky) {
+    if (material.shading == Shading::Water) {
         style.material = &material;
-        style.stage = material.shading == Shading::Water ? Stage::Water : Stage::Sky;
-        style.doubleSided |= style.stage == Stage::Sky;
+        style.stage = Stage::Water;
+    } else if (material.shading == Shading::Sky) {
+        style.material = &material;
+        style.stage = material.blend == Blend::Opaque ? Stage::Sky : Stage::Backdrop;
+        style.doubleSided = true;
     } else if (material.blend != Blend::Opaque || alpha < 1) {
         style.stage = Stage::Blended;
         style.ghost = material.blend == Blend::Opaque && material.shading == Shading::Lit;
@@ -153,7 +157,7 @@ void MeshPass::DrawVisible() {
             Draw(batch);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         }
-        SetEnabled(GL_BLEND, style.stage == Stage::Blended);
+        SetEnabled(GL_BLEND, style.stage >= Stage::Backdrop);
         glDepthMask(style.stage < Stage::Sky ? GL_TRUE : GL_FALSE);
         Draw(batch);
     }
@@ -164,8 +168,9 @@ void MeshPass::UseProgram(const Style& style) {
     std::string macros = textured ? "TEXTURED" : "";
     if (style.bevel > 0) macros += " BEVELLED";
     if (style.shadowed) macros += " SHADOWED";
-    if (style.stage == Stage::Blended) macros += " BLENDED";
-    const char* name = style.stage == Stage::Water ? "Water" : style.stage == Stage::Sky ? "Sky" : "World";
+    if (style.stage >= Stage::Backdrop) macros += " BLENDED";
+    const Shading shading = style.material ? style.material->shading : Shading::Lit;
+    const char* name = shading == Shading::Water ? "Water" : shading == Shading::Sky ? "Sky" : "World";
 
     const Program& program = m_Device.programs.Use(name, macros);
     SetViewUniforms(program, m_View);

@@ -24,7 +24,7 @@ public:
 
 private:
     /// In the order of drawing. Water and sky fill what is left, so that no pixel of theirs is shaded in vain.
-    enum class Stage { Solid, Water, Sky, Blended };
+    enum class Stage { Solid, Water, Sky, Backdrop, Blended };
 
     /// What the instances of one call have in common.
     struct Style {
@@ -43,7 +43,7 @@ private:
     struct Instance {
         glm::mat3x4 rows;
         Color color;
-        Vec4 surface;  // glow, gloss, fogged, covering
+        Vec4 surface;  // glow, gloss, kinds of haze, covering
     };
 
     struct Item {

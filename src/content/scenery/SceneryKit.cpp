@@ -1,0 +1,123 @@
+#include "content/scenery/SceneryKit.h"
+
+#include <array>
+
+#include "game/scenery/ZFollower.h"
+
+namespace hh::content::scenery {
+namespace {
+
+MaterialPtr Grounded(std::string_view name) {
+    MaterialPtr material = Material::Shared(name);
+    material->sinksIntoFog = false;
+    material->glow = 0.12f;
+    return material;
+}
+
+/// Panes on all four walls of a box, a row for every storey.
+void ModelWindows(MeshBuilder& mesh, const Vec3& base, const Vec3& size, const Vec2& spacing) {
+    const Vec2 half = spacing * Vec2(0.29f, 0.27f);
+    const int rows = std::max(static_cast<int>(size.y / spacing.y), 1);
+    mesh.Paint(kGlass);
+    for (int wall = 0; wall < 4; ++wall) {
+        const float width = wall % 2 == 0 ? size.x : size.z;
+        const float z = -(wall % 2 == 0 ? size.z : size.x) / 2 - 0.08f;
+        const int columns = std::max(static_cast<int>(width / spacing.x), 1);
+        mesh.At(base, {0, 90 * wall, 0});
+        for (int pane = 0; pane < rows * columns; ++pane) {
+            const Vec2 cell(pane % columns, pane / columns);
+            const Vec2 at = (cell + Vec2(0.5f - static_cast<float>(columns) / 2, 0.55f)) * spacing;
+            const Vec2 min = at - half, max = at + half;
+            mesh.Quad({min, z}, {min.x, max.y, z}, {max, z}, {max.x, min.y, z});
+        }
+    }
+}
+
+}  // namespace
+
+MaterialPtr LandMaterial() { return Grounded("Materials/Ground"); }
+MaterialPtr ZoningMaterial() { return Grounded("Materials/Zoning"); }
+
+MeshRenderer& AddProp(SceneObject& parent, const std::string& name, const Model& model, MaterialPtr material,
+                      const Vec3& position) {
+    MeshRenderer& renderer =
+        AddModel(parent, name, SharedMesh("Scenery/" + name, model), std::move(material), position);
+    renderer.castsShadows = renderer.receivesShadows = false;
+    return renderer;
+}
+
+void RegisterProp(Library& library, const std::string& name, Model model, MaterialPtr material, const Vec3& position) {
+    const auto build = [name, model = std::move(model), material = std::move(material), position](SceneObject& root) {
+        AddProp(root, name, model, material, position);
+    };
+    library.AddPooled(GameTags::EnvBlock, name, build, {.minCount = 0});
+}
+
+SceneObject& AddCameraFollower(SceneObject& parent, std::string name, Camera& camera, const Vec3& position) {
+    SceneObject& object = parent.AddChild(std::move(name), position);
+    auto& follower = object.Add<CameraZFollower>();
+    follower.followCam = camera;
+    follower.xVariation = 0.01f;  // the least that makes it follow sideways too
+    return object;
+}
+
+void ModelTree(MeshBuilder& mesh, const Vec3& base, float height, const Color& crown) {
+    mesh.Paint(kWood).At(base + kUp * height * 0.2f).Cylinder(height * 0.06f, height * 0.4f, 5);
+    mesh.Paint(crown).At(base + kUp * height * 0.66f).Sphere(height * 0.34f, 9);
+    mesh.At(base + Vec3(0.2f, 0.5f, -0.12f) * height).Sphere(height * 0.21f, 7);
+}
+
+void ModelPine(MeshBuilder& mesh, const Vec3& base, float height) {
+    mesh.Paint(kWood).At(base + kUp * height * 0.1f).Cylinder(height * 0.05f, height * 0.2f, 5);
+    mesh.Paint(kLeaf.Shaded(0.94f)).At(base + kUp * height * 0.42f).Cone(height * 0.28f, 0, height * 0.54f, 7);
+    mesh.Paint(kLeaf).At(base + kUp * height * 0.75f).Cone(height * 0.2f, 0, height * 0.5f, 7);
+}
+
+void ModelPalm(MeshBuilder& mesh, const Vec3& base, float height, float yaw) {
+    constexpr int kFronds = 6;
+    const Vec3 lean(10, yaw, 0);
+    const Vec3 trunk = FromEuler(lean) * kUp * height;
+    mesh.Paint(kWood).At(base + trunk * 0.5f, lean).Cone(height * 0.07f, height * 0.04f, height, 5);
+    mesh.Paint(kLeaf);
+    for (int frond = 0; frond < kFronds; ++frond) {
+        const Vec3 droop(22, yaw + static_cast<float>(frond) * 360 / kFronds, 0);
+        mesh.At(base + trunk + FromEuler(droop) * kForward * height * 0.27f, droop, {0.42f, 0.2f, 1})
+            .Sphere(height * 0.32f, 5);
+    }
+}
+
+void ModelHouse(MeshBuilder& mesh, const Vec3& base, const Vec3& size, const Color& walls, const Color& roof) {
+    const float half = size.x / 2, rise = size.x * 0.4f, eave = half * 1.2f, lip = size.x * 0.08f;
+    const std::array<Vec2, 5> gable{{{-half, 0}, {half, 0}, {half, size.y}, {0, size.y + rise}, {-half, size.y}}};
+    const float low = rise * -0.2f;
+    const std::array<Vec2, 6> tiles{
+        {{-eave, low}, {0, rise}, {eave, low}, {eave, low + lip}, {0, rise + lip}, {-eave, low + lip}}};
+    mesh.Paint(walls).At(base).Extrude(gable, size.z);
+    mesh.Paint(roof).At(base + kUp * size.y).Extrude(tiles, size.z + 2 * lip);
+    mesh.Paint(kCream).At(base + Vec3(half / 2, size.y + rise * 0.8f, 0)).Box(Vec3(0.14f, 0.3f, 0.14f) * size.x);
+    ModelWindows(mesh, base, size, {3, 3.4f});
+}
+
+void ModelBlock(MeshBuilder& mesh, const Vec3& base, const Vec3& size, const Color& walls) {
+    mesh.Paint(walls).At(base + kUp * size.y * 0.5f).Box(size);
+    mesh.Paint(kCream).At(base + kUp * (size.y + 0.4f)).Box({size.x + 0.8f, 0.8f, size.z + 0.8f});
+    mesh.Paint(kStone).At(base + Vec3(size.x / 6, size.y + 1.6f, 0)).Box({size.x / 3, 1.6f, size.z / 3});
+    ModelWindows(mesh, base, size, {3.8f, 4.6f});
+}
+
+void ModelBalloon(MeshBuilder& mesh, const Color& stripes) {
+    constexpr int kGores = 10;
+    for (int gore = 0; gore < kGores; ++gore) {
+        // Pear-shaped lobes around the axis, which bulge like the panels of an envelope.
+        static constexpr std::array<Vec2, 7> kLobe{
+            {{0.5f, -4.6f}, {1.5f, -2.4f}, {2.5f, 0}, {2.8f, 1.6f}, {2.4f, 3.1f}, {1.4f, 4.1f}, {0, 4.5f}}};
+        const Vec3 turn(12, static_cast<float>(gore) * 360 / kGores, 0);
+        mesh.Paint(gore % 2 == 0 ? stripes : kCream)
+            .At(FromEuler({0, turn.y, 0}) * Vec3(0, 7, 1.5f), turn)
+            .Lathe(kLobe, 7);
+    }
+    mesh.Paint(kWood).At({}).RoundedBox({1.7f, 1.3f, 1.7f}, 0.25f);
+    mesh.Paint(kCream).At({0, 1.6f, 0}).Box({1.2f, 2, 0.12f}).Box({0.12f, 2, 1.2f});
+}
+
+}  // namespace hh::content::scenery

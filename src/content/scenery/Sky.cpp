@@ -1,0 +1,137 @@
+#include <array>
+
+#include "content/scenery/SceneryKit.h"
+#include "game/scenery/Cloud.h"
+#include "game/scenery/Rotators.h"
+
+namespace hh::content::scenery {
+namespace {
+
+/// Places on the sky are in degrees: right of +z, and up from the horizon.
+Vertex OnSky(float bearing, float height, const Color& color) {
+    return {FromEuler({-height, bearing, 0}) * kForward, kUp, {}, color};
+}
+
+/// Paints a shape that stands on a level line and fades towards it. `heightAt` takes -1 to 1 across it.
+template <class HeightAt>
+void PaintSilhouette(MeshBuilder& mesh, const Vec2& foot, const Vec2& size, const Color& color, HeightAt heightAt) {
+    constexpr std::uint32_t kColumns = 48;
+    constexpr std::uint32_t kRows = 3;
+    constexpr float kFeather = 0.16f;
+    MeshData shape;
+    for (std::uint32_t column = 0; column <= kColumns; ++column) {
+        const float across = static_cast<float>(column) * 2 / kColumns - 1;
+        const float bearing = foot.x + across * size.x / 2;
+        const float share = heightAt(across);
+        const float top = foot.y + share * size.y;
+        shape.vertices.push_back(OnSky(bearing, foot.y, color.WithAlpha(0)));
+        shape.vertices.push_back(OnSky(bearing, top, color.WithAlpha(color.a * share)));
+        shape.vertices.push_back(OnSky(bearing, top + kFeather, color.WithAlpha(0)));
+        for (std::uint32_t at = column * kRows; column > 0 && at < (column + 1) * kRows - 1; ++at) {
+            shape.indices.insert(shape.indices.end(), {at - kRows, at - kRows + 1, at + 1, at - kRows, at + 1, at});
+        }
+    }
+    mesh.Append(shape);
+}
+
+void PaintCloud(MeshBuilder& mesh, const Vec2& foot, float width, float alpha, Random& random) {
+    struct Puff {
+        float x, radius, lift;
+    };
+    const float flip = random.Value() < 0.5f ? -1.0f : 1.0f;
+    std::array<Puff, 5> puffs{{{-0.76f, 0.24f, 0.02f},
+                               {-0.44f, 0.28f, 0.16f},
+                               {-0.04f, 0.36f, 0.32f},
+                               {0.38f, 0.28f, 0.22f},
+                               {0.7f, 0.3f, 0.02f}}};
+    for (Puff& puff : puffs) puff.lift *= random.RangeF(0.7f, 1.15f);
+    constexpr float kTallest = 0.68f;
+    PaintSilhouette(mesh, foot, {width, width * kTallest * 0.45f}, kWhite.WithAlpha(alpha), [&](float across) {
+        float height = 0;
+        for (const Puff& puff : puffs) {
+            const float off = across * flip - puff.x;
+            const float rise = puff.radius * puff.radius - off * off;
+            if (rise > 0) height = std::max(height, puff.lift + std::sqrt(rise));
+        }
+        return height / kTallest;
+    });
+}
+
+void ModelBackdrop(MeshBuilder& mesh) {
+    Random random(11);
+    const auto around = [&](int count, const auto& paint) {
+        for (int i = 0; i < count; ++i) {
+            paint((static_cast<float>(i) + random.RangeF(-0.25f, 0.25f)) * 360 / static_cast<float>(count));
+        }
+    };
+    around(14, [&](float bearing) { PaintCloud(mesh, {bearing, 0.5f}, random.RangeF(20, 32), 0.85f, random); });
+    around(13, [&](float bearing) {
+        PaintCloud(mesh, {bearing - 8, random.RangeF(10, 16)}, random.RangeF(10, 16), 1.1f, random);
+    });
+    around(10, [&](float bearing) {
+        PaintCloud(mesh, {bearing + 6, random.RangeF(20, 29)}, random.RangeF(13, 19), 0.9f, random);
+    });
+    around(17, [&](float bearing) {
+        const float phase = random.RangeF(0, 6);
+        const Vec2 size{random.RangeF(14, 26), random.RangeF(3, 5.5f)};
+        PaintSilhouette(mesh, {bearing, -1.2f}, size, Color::Hex(0x6F8FD0, 0.42f), [&](float across) {
+            return (0.5f + 0.5f * std::cos(across * kPi)) * (0.82f + 0.18f * std::sin(across * 8 + phase));
+        });
+    });
+}
+
+void AddDome(SceneObject& scene) {
+    const MaterialPtr sky = Material::Shared("Materials/Sky");
+    sky->shading = Shading::Sky;
+    AddProp(
+        scene, "Sky", [](MeshBuilder& mesh) { mesh.Box(Vec3(2)); }, sky);
+
+    const MaterialPtr paint = Material::Shared("Materials/Backdrop");
+    paint->shading = Shading::Sky;
+    paint->blend = Blend::Alpha;
+    AddProp(scene, "Backdrop", ModelBackdrop, paint);
+}
+
+/// High enough to clear the track and the stack wherever those go.
+void AddBalloons(SceneObject& scene) {
+    constexpr float kSpacing = 210;
+    SceneObject& balloons = scene.AddChild("Balloons");
+    Random random(5);
+    for (int i = 0; static_cast<float>(i) * kSpacing < kWorldLength; ++i) {
+        const bool rose = i % 2 == 0;
+        const Vec3 position{i % 3 == 2 ? random.RangeF(35, 60) : random.RangeF(-110, -55), random.RangeF(26, 46),
+                            130 + static_cast<float>(i) * kSpacing};
+        const auto model = [rose](MeshBuilder& mesh) { ModelBalloon(mesh, rose ? kRose : kLilac); };
+        AddProp(balloons, rose ? "RoseBalloon" : "LilacBalloon", model, LandMaterial(), position)
+            .Object()
+            .Add<SimpleRotator>();
+    }
+}
+
+void BuildCloud(SceneObject& root, std::uint64_t shape) {
+    const MaterialPtr material = Material::Shared("Materials/Cloud");
+    material->glow = 0.8f;
+    const auto model = [shape](MeshBuilder& mesh) {
+        Random random(shape);
+        for (const float x : {-10.0f, -5.5f, 0.0f, 5.5f, 10.0f}) {
+            const float radius = (6.4f - std::abs(x) * 0.33f) * random.RangeF(0.85f, 1.15f);
+            mesh.At({x, radius * 0.6f, random.RangeF(-1.5f, 1.5f)}, {}, {1, 0.8f, 1}).Sphere(radius, 14);
+        }
+    };
+    root.Add<Cloud>().mr = AddProp(root, root.Name(), model, material);
+}
+
+}  // namespace
+
+void AddSky(SceneObject& scene, Camera& camera) {
+    AddDome(scene);
+    AddBalloons(scene);
+    AddCameraFollower(scene, "CloudAnchor", camera, {0, 24, 85}).AddChild("CloudCreator").Add<CloudCreator>();
+}
+
+void RegisterClouds(Library& library) {
+    library.AddPooled(GameTags::Misc, "Cloud_1", [](SceneObject& root) { BuildCloud(root, 1); });
+    library.AddPooled(GameTags::Misc, "Cloud_2", [](SceneObject& root) { BuildCloud(root, 2); });
+}
+
+}  // namespace hh::content::scenery

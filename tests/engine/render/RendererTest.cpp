@@ -1,0 +1,191 @@
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelPortrait.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/WorldText.h"
+#include "support/EngineTest.h"
+
+namespace hh {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Int2 kScreen{180, 320};
+
+MATCHER_P(Shows, color, "") {
+    const Color off = arg - color;
+    *result_listener << "which is " << arg.r << ", " << arg.g << ", " << arg.b;
+    return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) < 0.03f;
+}
+
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() { hostOptions.size = kScreen; }
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        camera = SceneObject::Create("Camera").Add<Camera>();
+        camera->Object().SetPosition({0, 0, -20});
+    }
+
+    static MeshRenderer& AddBox(const Vec3& position, const Vec3& size, const Material& material) {
+        SceneObject& object = SceneObject::Create("Box");
+        object.SetPosition(position);
+        object.SetLocalScale(size);
+        const MeshPtr cube = SharedMesh("Cube", [](MeshBuilder& mesh) { mesh.Box(Vec3(1)); });
+        return object.Add<MeshRenderer>(cube, std::make_shared<Material>(material));
+    }
+    static Material Flat(const Color& color) { return {.shading = Shading::Unlit, .color = color}; }
+
+    static UIQuad Quad(const Rect& rect, const Color& color, Texture* texture = nullptr) {
+        return {.corners = {rect.min, {rect.min.x, rect.max.y}, rect.max, {rect.max.x, rect.min.y}},
+                .uv = {{{0, 0}, {0, 1}, {1, 1}, {1, 0}}},
+                .colors = {color, color, color, color},
+                .texture = texture};
+    }
+
+    void Draw() { frame = Screenshot(); }
+    void DrawUI(const UIDrawList& list) {
+        Draw();
+        app->GetRenderer()->Draw({kScreen, kScreen}, list);
+        frame = app->GetRenderer()->ReadPixels();
+    }
+    const Renderer::Stats& Stats() const { return app->GetRenderer()->LastStats(); }
+
+    Color Pixel(const Int2& at) const {
+        const auto channel = [&](int i) {
+            return static_cast<float>(frame.pixels.at(((frame.size.y - 1 - at.y) * frame.size.x + at.x) * 4 + i)) / 255;
+        };
+        return {channel(0), channel(1), channel(2), 1};
+    }
+    Color Seen(const Vec3& world) const { return Pixel(Int2(camera->WorldToScreen(world))); }
+
+    Ref<Camera> camera;
+    Bitmap frame;
+};
+
+TEST_F(RendererTest, NearThingsHideFarOnesAndGlassBlendsFromBackToFront) {
+    AddBox({3, 5, 0}, Vec3(2), Flat(kRed));
+    AddBox({3, 5, 4}, {9, 5, 1}, Flat(kGreen));
+    AddBox({0, -5, 0}, {3, 3, 0.1f}, Flat(kRed.WithAlpha(0.5f)));
+    AddBox({0, -5, 2}, {6, 6, 0.1f}, Flat(kBlue)).properties.fade = 0.5f;
+    Draw();
+
+    EXPECT_THAT(Seen({3, 5, 0}), Shows(kRed));
+    EXPECT_THAT(Seen({0, 5, 4}), Shows(kGreen));
+    EXPECT_THAT(Seen({0, -5, 0}), Shows(Color{0.5f, 0, 0.25f}));
+    EXPECT_THAT(Seen({-4, 0, 0}), Shows(kBlack));
+}
+
+TEST_F(RendererTest, ShadowsFallOnlyBehindTheirCasters) {
+    Light& sun = SceneObject::Create("Sun").Add<Light>();
+    sun.Object().SetEulerAngles({60, 90, 0});
+    camera->Object().SetPosition({0, 25, -10});
+    camera->Object().SetEulerAngles({70, 0, 0});
+    AddBox({0, -0.5f, 0}, {60, 1, 60}, {});
+    AddBox({0, 6, 0}, {3, 0.5f, 3}, {});
+    const Vec3 shadow{6 / std::sqrt(3.0f), 0, 0};
+    Draw();
+
+    EXPECT_THAT(Seen(shadow), Shows(sun.ambient));
+    for (float z = -8; z < 8; z += 0.37f) EXPECT_THAT(Seen({-4, 0, z}), Shows(kWhite)) << "acne at " << z;
+
+    sun.shadows = false;
+    Draw();
+    EXPECT_THAT(Seen(shadow), Shows(kWhite));
+}
+
+TEST_F(RendererTest, FogThickensWithDistanceAndDepth) {
+    Fog& fog = SceneObject::Create("Fog").Add<Fog>();
+    fog.material = std::make_shared<Material>(Flat(kBlue));
+    fog.start = 30;
+    fog.end = 70;
+    fog.top = 0;
+    AddBox({8, 8, 30.5f}, {6, 6, 1}, Flat(kRed));
+    AddBox({-3, 0, 0.5f}, {2, 22, 1}, Flat(kRed));
+    Draw();
+
+    EXPECT_THAT(Seen({-3, 4, 0}), Shows(kRed));
+    EXPECT_THAT(Seen({8, 8, 30}), Shows(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(Seen({-3, -7.5f, 0}), Shows(Color{0.25f, 0, 0.75f}));
+}
+
+TEST_F(RendererTest, InstancesWhatItSeesAndFreesWhatHasDied) {
+    SceneObject::Create("Sun").Add<Light>();
+    const std::array colors{kRed, kGreen, kBlue, kWhite};
+    for (int i = 0; i < 1200; ++i) AddBox({i % 10 - 5, i / 10 % 10 - 5, i / 100}, Vec3(0.5f), {.color = colors[i % 4]});
+    MeshRenderer& lone = AddBox({0, 0, -500}, Vec3(1), {});
+    lone.mesh = MeshBuilder().Sphere(1).Build();
+    Draw();
+    EXPECT_EQ(Stats().drawCalls, 2);  // the shadows, and the boxes
+
+    lone.Object().SetPosition({});
+    Draw();
+    Draw();
+    EXPECT_EQ(Stats().residentMeshes, 2);
+    lone.mesh.reset();
+    Draw();
+    EXPECT_EQ(Stats().residentMeshes, 1);
+}
+
+TEST_F(RendererTest, DrawsTextWithItsOutlineAndParticles) {
+    auto& text = SceneObject::Create("Text").Add<WorldText>();
+    text.text = "T";
+    text.fontSize = 100;
+    text.color = kGreen;
+    text.style = {.outlineColor = kBlue, .outlineWidth = 0.12f};
+    SceneObject& emitter = SceneObject::Create("Emitter");
+    emitter.SetPosition({0, -8, 0});
+    emitter.Add<ParticleSystem>(ParticleSettings{.playOnEnable = true,
+                                                 .burst = 1,
+                                                 .speed = {},
+                                                 .size = {3, 3},
+                                                 .look = ParticleSettings::Look::Disc,
+                                                 .startColor = kRed});
+    Draw();
+
+    EXPECT_THAT(Seen({0, -2, 0}), Shows(kGreen));
+    EXPECT_THAT(Seen({2, 2.6f, 0}), Shows(kGreen));
+    EXPECT_THAT(Seen({1.6f, -2, 0}), Shows(kBlue));
+    EXPECT_THAT(Seen({3, -2, 0}), Shows(kBlack));
+    EXPECT_THAT(Seen({0, -8, 0}), Shows(kRed));
+}
+
+TEST_F(RendererTest, BatchesTheUIWithoutChangingWhatIsOnTop) {
+    const auto greenOverBlue = std::make_shared<Texture>(Bitmap{{1, 2}, {0, 255, 0, 255, 0, 0, 255, 255}});
+    UIDrawList list;
+    for (float y = 0; y < 300; y += 30) {
+        list.push_back(Quad({{0, y}, {100, y + 28}}, kRed));
+        list.push_back(Quad({{10, y}, {50, y + 28}}, kWhite, greenOverBlue.get()));
+    }
+    list.push_back(Quad({{30, 0}, {170, 28}}, kWhite));
+    list.back().clip = {{0, 0}, {140, 320}};
+    list.push_back(Quad({{30, 30}, {60, 58}}, kWhite));
+    DrawUI(list);
+
+    EXPECT_EQ(Stats().drawCalls, 4);
+    EXPECT_THAT(Pixel({20, 26}), Shows(kGreen));
+    EXPECT_THAT(Pixel({20, 1}), Shows(kBlue));
+    EXPECT_THAT(Pixel({80, 280}), Shows(kRed));
+    EXPECT_THAT(Pixel({40, 40}), Shows(kWhite));
+    EXPECT_THAT(Pixel({130, 10}), Shows(kWhite));
+    EXPECT_THAT(Pixel({150, 10}), Shows(kBlack));
+}
+
+TEST_F(RendererTest, APortraitShowsItsTemplateUprightOnAClearBackground) {
+    Templates::Register("Models/Ball", [](SceneObject& root) {
+        root.Add<MeshRenderer>(MeshBuilder().At({0, 1, 0}).Sphere(1).Build(), std::make_shared<Material>(Flat(kGreen)));
+    });
+    const Sprite still = ModelPortrait::Still("Ball", "Models/Ball", {0, 0, 8}, {});
+    DrawUI({Quad({{0, 0}, {100, 100}}, kRed), Quad({{0, 0}, {100, 100}}, kWhite, still.texture.get())});
+
+    EXPECT_THAT(Pixel({50, 73}), Shows(kGreen));
+    EXPECT_THAT(Pixel({50, 27}), Shows(kRed));
+}
+
+}  // namespace
+}  // namespace hh
