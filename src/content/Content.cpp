@@ -6,6 +6,7 @@
 #include "content/scenery/Scenery.h"
 #include "content/scenes/GameScenes.h"
 #include "content/track/TrackContent.h"
+#include "content/screens/Screens.h"
 #include "engine/scene/Scenes.h"
 #include "game/flow/LevelLoader.h"
 
@@ -18,6 +19,7 @@ Library RegisterTemplates() {
     RegisterFinish(library);
     RegisterRunner(library);
     RegisterScenery(library);
+    RegisterScreens(library);
     return library;
 }
 

@@ -1,6 +1,7 @@
 #include "content/scenes/GameScenes.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TypeName.h"
+#include "engine/render/Material.h"
 #include "game/base/ABTestManager.h"
 #include "game/base/ObjectPool.h"
 #include "game/feedback/AudioManager.h"
@@ -8,6 +9,7 @@
 #include "game/feedback/SpritesManager.h"
 #include "game/feedback/VibrationManager.h"
 #include "game/flow/FSMManager.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/LevelLoader.h"
 #include "game/flow/PersistentObject.h"
 #include "game/runner/PowerUpsManager.h"
@@ -53,6 +55,18 @@ void AddFeedback(SceneObject& root) {
     AddManager<SocialPlatformManager>(root);
 }
 
+void AddGameManager(SceneObject& root) {
+    auto& game = AddManager<GameManager>(root);
+    game.BGMat = Material::Shared("Materials/Sky");
+    game.WaterMat = Material::Shared("Materials/Water");
+    game.VerticalFogMat = Material::Shared("Materials/Fog");
+    game.ZoningMat = Material::Shared("Materials/Zoning");
+    game.MainPathMat = Material::Shared("Materials/Road");
+    game.MainPathDefColor = Color::Hex(0x26304A);
+    game.PlayerMats = {Material::Shared("Materials/Player")};
+    game.DynamicBridgeMask = {Layers::kGround, Layers::kBlock};
+}
+
 }  // namespace
 
 void BuildPersistentRoot(SceneObject& root, const std::vector<AssetDetails>& pooled) {
@@ -81,6 +95,7 @@ void BuildPersistentRoot(SceneObject& root, const std::vector<AssetDetails>& poo
     AddManager<ObjectPool>(root).assetDetails = pooled;
 
     // The game's flow hears of a loaded scene before the loader announces it.
+    AddGameManager(root);
 
     AddManager<LevelLoader>(root);
 }

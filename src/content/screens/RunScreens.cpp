@@ -108,8 +108,9 @@ void BuildImpactText(SceneObject& root) {
     text.AnimateGlow = true;
     text.defGlowPower = 0.6f;
     // It lands as the score begins to count.
-    Appear(BodyOf(text), Effect::BigToNormal).animSpeed = AnimSpeed::Normal;
-    BodyOf(text).Require<UIComponentEnterAnimator>().easeType = Ease::InCubic;
+    UIComponentEnterAnimator& landing = Appear(BodyOf(text), Effect::BigToNormal);
+    landing.animSpeed = AnimSpeed::Normal;
+    landing.easeType = Ease::InCubic;
 }
 
 void BuildPowerUpTimer(SceneObject& root) {
