@@ -45,7 +45,8 @@ SplineHelper& AddForkPath(SceneObject& parent, SplinePathType type, float height
                                  {Waypoint({x, 0, kForkSplit - 10}, 2, kWidth), Waypoint({x, 0, kForkSplit}, 7, kWidth),
                                   Waypoint(middle, 20, kWidth), Waypoint({x, 0, kForkMerge}, 7, kWidth),
                                   Waypoint({x, 0, kForkLength}, 2, kWidth)});
-    AddZone<SplineSwitcher>(parent, "Switch", side * kAcrossTheRoad / 4, kAcrossTheRoad / 2, kForkSplit - 5, kForkSplit)
+    AddZone<SplineSwitcher>(parent, "Switch", side * kAcrossTheRoad / 4, kAcrossTheRoad / 2 - 2 * kChoiceMargin,
+                            kForkSplit - 5, kForkSplit)
         .TargetSpline = path;
     auto& analytics = path.Object().Add<PathAnalytics>();
     analytics.m_Spline = path;

@@ -79,7 +79,7 @@ ParticleSettings Burst(float width) {
 
 ColorChanger& BuildGate(SceneObject& object, float width) {
     object.SetTag(Tags::kColorChanger);
-    AddTrigger(object, {width, kTriggerHeight, 1}, {0, kTriggerHeight / 2, 0});
+    AddTrigger(object, {width - 2 * kChoiceMargin, kTriggerHeight, 1}, {0, kTriggerHeight / 2, 0});
 
     auto& gate = object.Add<ColorChanger>();
     gate.MainMR = AddModel(object, "Frame", FrameMesh(width), Material::Shared("Materials/White"));

@@ -10,6 +10,10 @@
 /// What goes on the road of a platform. A coin that touches a tile is taken by it, so grids must keep clear of lanes.
 namespace hh::content {
 
+/// Triggers that offer a choice stop this far short of each other, a little less than half of the character's width, so
+/// that it meets the one that its middle is in and can never slip between them.
+inline constexpr float kChoiceMargin = 0.8f;
+
 /// Builds a platform's road and contents under its root, and returns its main spline.
 using PlatformLayout = std::function<SplineHelper&(SceneObject& root)>;
 void RegisterPlatform(Library& library, std::string_view name, PlatformLayout layout, int minCount = 0);

@@ -15,6 +15,7 @@ void SplineFollower::OnUpdate() {
     if (!follow || !m_Spline) return;
     Advance(speed * Time::Delta());
     ApplyPose();
+    moved.Raise();
 }
 
 void SplineFollower::Advance(float distance) {

@@ -21,7 +21,9 @@ float Across(float x, float splineSize, SplineMesh::Channel::Width width) {
     return x;
 }
 
-void Lay(const SplineMesh::Channel& channel, const Spline& spline, const SceneObject& space, MeshData& into) {
+}  // namespace
+
+void SplineMesh::Lay(const Channel& channel, const Spline& spline, const SceneObject& space, MeshData& into) {
     const MeshData& piece = channel.piece->Data();
     const Bounds& bounds = channel.piece->LocalBounds();
     const float pieceLength = std::max(bounds.Size().z, 1e-4f);
@@ -51,8 +53,6 @@ void Lay(const SplineMesh::Channel& channel, const Spline& spline, const SceneOb
         }
     }
 }
-
-}  // namespace
 
 void SplineMesh::Rebuild() {
     MeshData data;
