@@ -12,6 +12,15 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelLoader.h"
 #include "game/flow/PersistentObject.h"
+#include "game/progress/AnalyticsManager.h"
+#include "game/progress/CharacterDataManager.h"
+#include "game/progress/GameDataManager.h"
+#include "game/progress/GameStatistics.h"
+#include "game/progress/IncrementalManager.h"
+#include "game/progress/KOB_AchievementsManager.h"
+#include "game/progress/StageManager.h"
+#include "game/progress/Store.h"
+#include "game/progress/UnlockablesManager.h"
 #include "game/runner/PowerUpsManager.h"
 #include "game/runner/ScoringSystem.h"
 #include "game/shop/KTRWrapper.h"
@@ -43,6 +52,19 @@ void AddPackages(SceneObject& root) {
     AddManager<Localization>(root);
     AddManager<FabricTailor>(root);
     AddManager<KTRWrapper>(root);
+}
+
+/// The catalogue comes before the save file, that before the statistics, and those before the achievements.
+void AddProgress(SceneObject& root) {
+    AddManager<CharacterDataManager>(root);
+    AddManager<GameDataManager>(root);
+    AddManager<GameStatistics>(root);
+    AddManager<KOB_AchievementsManager>(root);
+    AddManager<Store>(root);
+    AddManager<StageManager>(root);
+    AddManager<IncrementalManager>(root);
+    AddManager<UnlockablesManager>(root);
+    AddManager<AnalyticsManager>(root);
 }
 
 void AddFeedback(SceneObject& root) {
@@ -77,7 +99,7 @@ void BuildPersistentRoot(SceneObject& root, const std::vector<AssetDetails>& poo
 
     AddPackages(root);
 
-    // Progress: the catalogue before the save file, and that before the statistics.
+    AddProgress(root);
 
     AddFeedback(root);
 

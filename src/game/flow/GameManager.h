@@ -10,6 +10,7 @@
 #include "game/base/KOB_JY_Singleton.h"
 #include "game/flow/RunDetails.h"
 #include "game/flow/ZoneColorSetData.h"
+#include "game/progress/SaveData.h"
 
 namespace hh {
 
@@ -55,7 +56,7 @@ public:
     std::vector<std::shared_ptr<Material>> PlayerMats;
     /// What a dynamic bridge counts as ground.
     LayerMask DynamicBridgeMask{};
-    std::vector<std::string> PickupWordsList{"BONUS"};
+    std::vector<std::string> PickupWordsList{kPickupWords.begin(), kPickupWords.end()};
 
     void Init(Action callBack) override;
 

@@ -78,7 +78,8 @@ void GiveCoins(int amount) { VirtualStorage::GiveItem(VirtualAssets::COINS_ITEM_
 
 void IncrementalManager::Init(Action callBack) {
     LoadTuning();
-    Scenes::sceneLoaded.Subscribe(this, &IncrementalManager::OnSceneLoaded);
+    // The loader announces a scene after the main menu has opened, which the offline reward then closes.
+    LevelLoader::afterLevelLoad.Subscribe(this, &IncrementalManager::OnSceneLoaded);
     Application::quitting.Subscribe(this, &IncrementalManager::OnApplicationQuit);
     FinishInit(callBack);
 }
