@@ -36,6 +36,11 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class RigidBody;
+
+    void Retest();
+    void ReshapeBody() const;
+
     std::unique_ptr<ColliderProxy> m_Proxy;  // made when it is first enabled
     bool m_IsTrigger = false;
 };

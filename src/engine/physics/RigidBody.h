@@ -57,6 +57,7 @@ protected:
 private:
     friend class Collider;
 
+    void ChangeState();
     void RefreshState();
 
     std::unique_ptr<FreeBody> m_Free;

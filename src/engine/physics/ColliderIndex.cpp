@@ -1,0 +1,178 @@
+#include "engine/physics/ColliderIndex.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneObject.h"
+
+namespace hh {
+namespace {
+
+/// Further than anything travels in a step: a longer move is a jump, and touches nothing on the way.
+constexpr float kLongestSweep = 14;
+
+btDbvtVolume VolumeOf(const Bounds& bounds) { return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)); }
+
+Bounds SweptBounds(const ColliderProxy& proxy) {
+    Bounds bounds = proxy.shape.bounds;
+    bounds.Include(proxy.shape.bounds.min - proxy.motion);
+    bounds.Include(proxy.shape.bounds.max - proxy.motion);
+    return bounds;
+}
+
+bool IsFrozen(const RigidBody* body) { return body && body->IsFrozen() && !body->IsKinematic(); }
+
+bool IsFinite(const Bounds& bounds) {
+    const Vec3 size = bounds.Size();
+    return std::isfinite(size.x + size.y + size.z);
+}
+
+Contact Entering(const ColliderProxy& a, const ColliderProxy& b, bool isTrigger, float when) {
+    const Vec3 point = b.shape.NearestTo(a.shape.center - a.motion * (1 - when));
+    return {isTrigger ? Contact::Kind::TriggerEnter : Contact::Kind::CollisionEnter,
+            a.collider,
+            b.collider,
+            when,
+            point,
+            Normalized(a.shape.center - a.motion - point),
+            (a.motion - b.motion) / Time::kPhysicsStep};
+}
+
+}  // namespace
+
+ColliderProxy::ColliderProxy(Collider& owner)
+    : object(owner.Object()), collider(owner), meshCollider(dynamic_cast<const MeshCollider*>(&owner)) {}
+
+bool ColliderProxy::IsObstacle() const { return !collider.IsTrigger() && (!body || body->IsKinematic()); }
+
+btCollisionObject& ColliderProxy::Still() {
+    if (!still) still = std::make_unique<StillObject>(collider, shape);
+    return still->object;
+}
+
+void ColliderIndex::Add(ColliderProxy& proxy) {
+    proxy.layer = proxy.object.GetLayer();
+    proxy.body = nullptr;
+    m_Proxies.Add(proxy, proxy.slot);
+}
+
+void ColliderIndex::Remove(ColliderProxy& proxy) {
+    m_Proxies.Remove(proxy.slot);
+    DropStill(proxy);
+    if (proxy.leaf) m_Tree.remove(std::exchange(proxy.leaf, nullptr));
+    for (const auto& touch : proxy.touching)
+        std::erase(touch.other->touching, ColliderProxy::Touch{&proxy, touch.isTrigger});
+    proxy.touching.clear();
+}
+
+void ColliderIndex::Invalidate(ColliderProxy& proxy) {
+    DropStill(proxy);
+    proxy.needsTest = true;
+}
+
+void ColliderIndex::DropStill(ColliderProxy& proxy) {
+    if (!proxy.still) return;
+    m_BeforeStillDropped(proxy);
+    proxy.still.reset();
+}
+
+void ColliderIndex::Refresh() {
+    m_Proxies.ForEach([this](ColliderProxy& proxy) {
+        if (!proxy.body || !proxy.body->IsFree()) Refresh(proxy);
+    });
+}
+
+void ColliderIndex::Refresh(ColliderProxy& proxy) {
+    const Mesh* mesh = proxy.meshCollider ? proxy.meshCollider->mesh.get() : nullptr;
+    const std::uint32_t meshVersion = mesh ? mesh->Version() : 0;
+    const bool isNew = !proxy.leaf;
+    if (!isNew && proxy.worldVersion == proxy.object.WorldVersion() && proxy.mesh == mesh &&
+        proxy.meshVersion == meshVersion)
+        return;
+
+    const Shape shape = Shape::Of(proxy.collider);
+    if (!IsFinite(shape.bounds)) return;  // it would poison the tree
+    if (isNew || proxy.localVersion != proxy.object.LocalVersion()) proxy.body = proxy.collider.AttachedBody();
+    proxy.worldVersion = proxy.object.WorldVersion();
+    proxy.localVersion = proxy.object.LocalVersion();
+    proxy.mesh = mesh;
+    proxy.meshVersion = meshVersion;
+    proxy.shape = shape;
+    Invalidate(proxy);
+
+    const Vec3 moved = shape.center - proxy.testedCenter;
+    const bool swept = !isNew && proxy.body && proxy.body->continuous && glm::length(moved) <= kLongestSweep;
+    proxy.motion = swept ? moved : Vec3();
+    btDbvtVolume volume = VolumeOf(SweptBounds(proxy));
+    if (isNew) {
+        proxy.testedCenter = shape.center;
+        proxy.leaf = m_Tree.insert(volume, &proxy);
+    } else {
+        m_Tree.update(proxy.leaf, volume);
+    }
+}
+
+void ColliderIndex::FindContacts(std::vector<Contact>& contacts) {
+    ++m_Step;
+    m_ToTest.clear();
+    m_Proxies.ForEach([this](ColliderProxy& proxy) {
+        Refresh(proxy);
+        if (proxy.needsTest && proxy.leaf) m_ToTest.push_back(&proxy);
+    });
+    // The track is laid in order of distance, which left alone would make the tree a long chain.
+    m_Tree.optimizeIncremental(2);
+
+    for (ColliderProxy* proxy : m_ToTest) Test(*proxy, contacts);
+    for (ColliderProxy* proxy : m_ToTest) {
+        // What was only passed through is left again in the next step, even if the collider has stopped by then.
+        proxy->needsTest = proxy->motion != Vec3();
+        proxy->motion = {};
+        proxy->testedCenter = proxy->shape.center;
+    }
+}
+
+void ColliderIndex::Test(ColliderProxy& proxy, std::vector<Contact>& contacts) {
+    proxy.testedStep = m_Step;
+    const auto isSettled = [this](const ColliderProxy& other) { return other.testedStep == m_Step; };
+
+    m_Touches.clear();
+    for (ColliderProxy* other : Query(SweptBounds(proxy))) {
+        if (isSettled(*other) || !CanTouch(proxy, *other)) continue;
+        const auto when = FirstOverlap(proxy.shape, proxy.motion - other->motion, other->shape);
+        if (!when) continue;
+        const ColliderProxy::Touch touch{other, proxy.collider.IsTrigger() || other->collider.IsTrigger()};
+        m_Touches.push_back(touch);
+        if (std::ranges::find(proxy.touching, touch) != proxy.touching.end()) continue;
+        proxy.touching.push_back(touch);
+        other->touching.push_back({&proxy, touch.isTrigger});
+        contacts.push_back(Entering(proxy, *other, touch.isTrigger, *when));
+    }
+
+    std::erase_if(proxy.touching, [&](const ColliderProxy::Touch& touch) {
+        if (isSettled(*touch.other) || std::ranges::find(m_Touches, touch) != m_Touches.end()) return false;
+        std::erase(touch.other->touching, ColliderProxy::Touch{&proxy, touch.isTrigger});
+        if (touch.isTrigger) contacts.push_back({Contact::Kind::TriggerExit, proxy.collider, touch.other->collider, 0});
+        return true;
+    });
+}
+
+bool ColliderIndex::CanTouch(const ColliderProxy& a, const ColliderProxy& b) const {
+    if (a.body == b.body || !m_Layers.Meet(a.layer, b.layer)) return false;
+    return a.collider.IsTrigger() || b.collider.IsTrigger() || IsFrozen(a.body) != IsFrozen(b.body);
+}
+
+const std::vector<ColliderProxy*>& ColliderIndex::Query(const Bounds& bounds) {
+    struct Collector : btDbvt::ICollide {
+        explicit Collector(std::vector<ColliderProxy*>& into) : found(into) {}
+        using ICollide::Process;
+        void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<ColliderProxy*>(leaf->data)); }
+        std::vector<ColliderProxy*>& found;
+    };
+    m_Found.clear();
+    Collector collector(m_Found);
+    m_Tree.collideTVNoStackAlloc(m_Tree.m_root, VolumeOf(bounds), m_Stack, collector);
+    // The tree's order depends on addresses; the order of enabling is the same in every run.
+    std::ranges::sort(m_Found, {}, &ColliderProxy::slot);
+    return m_Found;
+}
+
+}  // namespace hh

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Math.h"
+
+namespace hh {
+
+class Collider;
+
+/// A collider's form in world space at one moment. Internal to the engine.
+struct Shape {
+    enum class Kind { Box, Sphere, Triangles };
+
+    static Shape Of(const Collider& collider);
+
+    /// The point of the shape that is nearest to `point`, which is `point` itself inside it.
+    Vec3 NearestTo(const Vec3& point) const;
+
+    Kind kind = Kind::Box;
+    Vec3 center;
+    Quat rotation;
+    Vec3 halfSize;  // a sphere's radius on every axis
+    Bounds bounds;
+};
+
+/// `a` has come to where it is by `motion`, while `b` stood still. Gives the share of that way at which they first
+/// overlapped, if they did. Merely touching does not count, and triangles overlap nothing.
+std::optional<float> FirstOverlap(const Shape& a, const Vec3& motion, const Shape& b);
+
+}  // namespace hh

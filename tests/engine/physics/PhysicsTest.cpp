@@ -1,0 +1,152 @@
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/MeshBuilder.h"
+#include "support/EngineTest.h"
+
+namespace hh {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Witness : public Component {
+public:
+    std::vector<std::string> seen;
+
+protected:
+    void OnTriggerEnter(Collider& other) override { seen.push_back("enter " + other.Object().Name()); }
+    void OnTriggerExit(Collider& other) override { seen.push_back("exit " + other.Object().Name()); }
+    void OnCollisionEnter(const Collision& collision) override {
+        seen.push_back("hit " + collision.other.Object().Name());
+    }
+};
+
+class PhysicsTest : public EngineTest {
+protected:
+    PhysicsTest() { hostOptions.framesPerSecond = 50; }
+
+    static SceneObject& Box(const std::string& name, const Vec3& position, const Vec3& size, bool isTrigger = false) {
+        SceneObject& object = SceneObject::Create(name);
+        object.SetPosition(position);
+        object.Add<BoxCollider>(size).SetTrigger(isTrigger);
+        return object;
+    }
+
+    /// The body is above the collider, as it is on the game's blocks.
+    static RigidBody& Piece(const Vec3& position) {
+        SceneObject& object = SceneObject::Create("piece");
+        object.SetPosition(position);
+        auto& body = object.Add<RigidBody>();
+        body.continuous = true;
+        SceneObject& model = object.AddChild("piece");
+        model.SetLocalScale({3, 0.2f, 2});
+        model.Add<BoxCollider>().center = {0, 0.5f, 0};
+        return body;
+    }
+};
+
+TEST_F(PhysicsTest, AFastFrozenBodyMeetsThinThingsInTheOrderOfItsPath) {
+    Box("far", {0, 0, 6}, {2, 2, 0.05f}, true);
+    Box("near", {0, 0, 3}, {2, 2, 0.05f}, true);
+    Box("beside", {3, 0, 4}, {2, 2, 0.05f}, true);
+    Box("wall", {0, 0, 8}, {2, 2, 0.05f});
+    SceneObject& ball = SceneObject::Create("ball");
+    ball.SetPosition({0, 0, 4.5f});
+    ball.Add<SphereCollider>(0.3f).SetTrigger(true);
+    RigidBody& runner = Piece({});
+    runner.SetFrozen(true);
+    auto& witness = runner.Object().Add<Witness>();
+    Step(2);
+
+    runner.Object().SetPosition({0, 0, 12});
+    Step(2);
+
+    ASSERT_EQ(witness.seen.size(), 7u);
+    EXPECT_THAT(std::span(witness.seen).first(4), ElementsAre("enter near", "enter ball", "enter far", "hit wall"));
+    EXPECT_EQ(runner.Object().Position(), Vec3(0, 0, 12));
+}
+
+TEST_F(PhysicsTest, AJumpAndLayersThatDoNotMeetTouchNothing) {
+    Box("passed", {0, 0, 20}, Vec3(2), true);
+    SceneObject& foreign = Box("foreign", {0, 0, 50}, Vec3(2), true);
+    foreign.SetActive(false);
+    foreign.SetLayer(Layer{5});
+    foreign.SetActive(true);
+    Physics::SetLayersMeet(Layer{5}, Layer{0}, false);
+    RigidBody& runner = Piece({});
+    runner.SetKinematic(true);
+    auto& witness = runner.Object().Add<Witness>();
+    Step(2);
+
+    runner.Object().SetPosition({0, 0, 50});
+    Step(2);
+
+    EXPECT_THAT(witness.seen, IsEmpty());
+}
+
+TEST_F(PhysicsTest, AKickedStackLandsOnTheFloorAndComesToRest) {
+    auto& floor = Box("floor", {0, -2, 200}, {200, 4, 600}).Add<Witness>();
+    std::vector<Ref<RigidBody>> pieces;
+    for (int i = 0; i < 60; ++i) {
+        const float height = 0.225f * static_cast<float>(i);
+        RigidBody& piece = Piece({0, height, 0});
+        piece.AddImpulse(kForward * height * 4.0f);
+        piece.AddTorqueImpulse(kRight * 50.0f);
+        pieces.emplace_back(piece);
+    }
+
+    ASSERT_TRUE(
+        RunUntil([&] { return std::ranges::all_of(pieces, [](auto& piece) { return piece->IsResting(); }); }, 12));
+
+    for (const auto& piece : pieces) EXPECT_GT(piece->Object().Position().y, -0.1f);
+    EXPECT_GT(pieces.back()->Object().Position().z, 40);
+    EXPECT_THAT(floor.seen, testing::Contains("hit piece"));
+}
+
+TEST_F(PhysicsTest, AFreeBodyGlidesInSlowMotionIgnoresItsParentAndCanBeTeleported) {
+    SceneObject& carrier = SceneObject::Create("carrier");
+    RigidBody& piece = Piece({});
+    piece.Object().SetParent(&carrier);
+    piece.SetGravity(false);
+    piece.SetVelocity({0, 0, 10});
+    Time::SetScale(0.2f);
+    Step(12);
+
+    for (int frame = 0; frame < 12; ++frame) {
+        const Vec3 before = piece.Object().Position();
+        carrier.SetPosition({frame, 0, 0});
+        Step();
+        EXPECT_NEAR(glm::distance(piece.Object().Position(), before + Vec3(0, 0, 0.04f)), 0, 1e-3);
+    }
+
+    piece.Object().SetPosition({0, 50, 0});
+    Step(10);
+    EXPECT_NEAR(piece.Object().Position().y, 50, 1e-3);
+}
+
+TEST_F(PhysicsTest, CastsAndFallingBodiesFindMeshGroundAsItIsNow) {
+    constexpr Layer kGround{1};
+    SceneObject& road = SceneObject::Create("road");
+    road.SetLayer(kGround);
+    const MeshPtr mesh = road.Add<MeshCollider>(MeshBuilder().Plane({10, 10}).Build()).mesh;
+    Box("other layer", {0, 2, 20}, Vec3(1));
+    const auto cast = [&](float z) { return Physics::SphereCast({0, 5, z}, 1, -kUp, 100, {kGround}); };
+
+    ASSERT_TRUE(cast(0));
+    EXPECT_NEAR(cast(0)->distance, 4, 0.1);
+    EXPECT_FALSE(cast(20));
+    mesh->SetData(MeshBuilder().Plane({10, 60}).Data());
+    EXPECT_TRUE(cast(20));
+
+    RigidBody& piece = Piece({0, 30, 10});
+    RunFor(3);
+    EXPECT_NEAR(piece.Object().Position().y, 0, 0.1);
+    road.SetActive(false);
+    RunFor(1);
+    EXPECT_LT(piece.Object().Position().y, -5);
+}
+
+}  // namespace
+}  // namespace hh
