@@ -5,8 +5,9 @@
 #include "content/runner/Runner.h"
 #include "content/scenery/Scenery.h"
 #include "content/scenes/GameScenes.h"
-#include "content/track/TrackContent.h"
 #include "content/screens/Screens.h"
+#include "content/track/TrackContent.h"
+#include "content/ui/SystemScreens.h"
 #include "engine/scene/Scenes.h"
 #include "game/flow/LevelLoader.h"
 
@@ -20,6 +21,7 @@ Library RegisterTemplates() {
     RegisterRunner(library);
     RegisterScenery(library);
     RegisterScreens(library);
+    RegisterSystemScreens(library);
     return library;
 }
 

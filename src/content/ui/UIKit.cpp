@@ -132,9 +132,9 @@ Image& AddPanel(SceneObject& parent, std::string name, const Place& place, const
 
 Image& AddGlow(SceneObject& parent, const Place& place, const Color& color) {
     // The blur spreads outwards as well, so the shape is smaller than its place.
-    const float softness = std::min(place.size.x, place.size.y) / 4;
+    const float softness = std::min(place.size.x, place.size.y) * 0.45f;
     Place core = place;
-    core.size -= 2 * softness;
+    core.size -= softness * 1.2f;
     Image& glow = AddPanel(parent, "Glow", core, color, kRound);
     glow.softness = softness;
     return glow;

@@ -12,7 +12,7 @@ constexpr float kRibbonHeight = 156;
 
 /// The raised look of buttons, cards and ribbons: a shadow, an outline, a darker lip and a face, which is returned.
 SceneObject& AddSlab(SceneObject& object, const Color& color, float radius, float lip) {
-    AddPanel(object, "Shadow", Stretch(4, -14, 4, 18), Theme::kInk.WithAlpha(0.28f), radius).softness = 10;
+    AddPanel(object, "Shadow", Stretch(4, -14, 4, 18), Theme::kInk.WithAlpha(0.28f), radius).softness = 18;
     AddPanel(object, "Outline", Stretch(), Theme::kInk, radius);
     const float inner = radius - kOutline;
     AddPanel(object, "Lip", Stretch(kOutline), color, inner);

@@ -6,6 +6,9 @@ namespace {
 
 using Corners = std::array<Vec2, 4>;
 
+/// How far outside a shape its blur shows, as a share of the softness.
+constexpr float kSoftReach = 0.6f;
+
 Rect FitInside(const Rect& rect, const Vec2& size) {
     const Vec2 ratio = rect.Size() / size;
     const Vec2 half = size * std::min(ratio.x, ratio.y) * 0.5f;
@@ -46,7 +49,7 @@ void Image::Paint(UIPainter& painter) const {
         quad.cornerRadius = std::min({cornerRadius, quad.halfSize.x, quad.halfSize.y});
         quad.strokeWidth = strokeWidth;
         quad.softness = softness;
-        bleed = softness + painter.PixelSize();
+        bleed = softness * kSoftReach + painter.PixelSize();
     }
 
     const auto emit = [&](const Corners& corners) {

@@ -43,7 +43,7 @@ void UIParticles::Paint(UIPainter& painter) const {
                 break;
             case Look::SoftDot:
                 quad.halfSize /= 2;
-                quad.softness = size / 4;
+                quad.softness = size / 2;
                 break;
             case Look::Confetti:
                 quad.halfSize.y *= std::abs(std::cos(angle * 2));
