@@ -86,7 +86,7 @@ void AddGameManager(SceneObject& root) {
     game.MainPathMat = Material::Shared("Materials/Road");
     game.MainPathDefColor = Color::Hex(0x26304A);
     game.PlayerMats = {Material::Shared("Materials/Player")};
-    game.DynamicBridgeMask = {Layers::kGround, Layers::kBlock};
+    game.DynamicBridgeMask = {Layers::kGround};
 }
 
 }  // namespace
