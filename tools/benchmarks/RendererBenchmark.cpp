@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/Application.h"
-#include "engine/platform/HeadlessHost.h"
+#include "benchmarks/Stage.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
@@ -34,8 +33,7 @@ void BuildBoxField() {
 
 /// Bevelled boxes of four colours with their shadows, at 540 x 960.
 void DrawBoxes(benchmark::State& state) {
-    HeadlessHost host({.multisampling = state.range(0) != 0});
-    Application app(host, {.dataFolder = std::filesystem::temp_directory_path() / "huehaul-benchmarks"});
+    auto [host, app] = Stage({.multisampling = state.range(0) != 0});
     BuildBoxField();
     host.SetDrawing(true);
     app.RunFrame();  // builds the shaders

@@ -6,15 +6,23 @@
 namespace hh {
 namespace {
 
+/// A thin piece slips through a bare triangle, so each is sunk by this much and given a skin as thick.
+constexpr float kTriangleSkin = 0.25f;
+
 std::unique_ptr<btTriangleMesh> WorldTriangles(const MeshCollider& collider) {
     auto triangles = std::make_unique<btTriangleMesh>();
     if (!collider.mesh) return triangles;
     const MeshData& data = collider.mesh->Data();
     const auto corner = [&](std::size_t i) {
-        return ToBullet(collider.Object().TransformPoint(data.vertices[data.indices[i]].position));
+        return collider.Object().TransformPoint(data.vertices[data.indices[i]].position);
     };
-    for (std::size_t i = 0; i + 2 < data.indices.size(); i += 3)
-        triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));
+    for (std::size_t i = 0; i + 2 < data.indices.size(); i += 3) {
+        const Vec3 a = corner(i);
+        const Vec3 b = corner(i + 1);
+        const Vec3 c = corner(i + 2);
+        const Vec3 sink = Normalized(glm::cross(b - a, c - a)) * -kTriangleSkin;
+        if (sink != Vec3()) triangles->addTriangle(ToBullet(a + sink), ToBullet(b + sink), ToBullet(c + sink));
+    }
     return triangles;
 }
 
@@ -39,6 +47,7 @@ StillObject::StillObject(const Collider& collider, const Shape& form) {
     } else if (triangles = WorldTriangles(static_cast<const MeshCollider&>(collider));
                triangles->getNumTriangles() > 0) {
         shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), /*useQuantizedAabbCompression=*/true);
+        shape->setMargin(kTriangleSkin);
     } else {
         shape = std::make_unique<btEmptyShape>();
     }
