@@ -14,7 +14,9 @@ constexpr float kBlockShifts[] = {0, 14, -12, 10, 30, 6, -18, 4};
 void AddStack(SceneObject& screen, const Vec2& foot) {
     SceneObject& stack = AddNode(screen, "Stack", Centered({}, foot));
     AddRays(stack, Centered(Vec2(1400), {0, 320}), kWhite.WithAlpha(0.35f));
-    AddCard(stack, "Road", Centered({700, 110}, {0, -48}), Color::Hex(0x39466B));
+    SceneObject& road = AddCard(stack, "Road", Centered({720, 110}, {0, -48}), Color::Hex(0x39466B));
+    SceneObject& markings = AddRow(road, "Markings", Stretch(), 48);
+    for (int i = 0; i < 5; ++i) AddPanel(markings, "Dash", Centered({84, 14}), Theme::kPaper, kRound);
 
     auto& stacker = stack.Add<UISplashScreenStacker>();
     stacker.BottomColor = Color::Hex(0xE81F8F);

@@ -42,7 +42,7 @@ SceneObject& BuildToast(SceneObject& root, const Place& place) {
     SceneObject& plate = AddCard(MakeScreen(root, SortOrder::kToast), "Toast", place);
     GroupOf(root).blocksPointer = false;
     root.Add<UINotification>();
-    Text& message = AddLabel(plate, "Message", "", Theme::kBody, Stretch(40, 20, 40, 12));
+    Text& message = AddLabel(plate, "Message", "", Theme::kHeading, Stretch(40, 20, 40, 12));
     message.format.wrap = true;
     root.Add<UIInfoNotification>().infoText = message;
     return plate;

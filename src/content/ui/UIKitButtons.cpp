@@ -43,7 +43,7 @@ SceneObject& AddPressArea(SceneObject& parent, std::string name, const Place& pl
 SceneObject& AddCard(SceneObject& parent, std::string name, const Place& place, const Color& color) {
     SceneObject& card = AddPressArea(parent, std::move(name), place);
     const float height = place.size.y > 0 ? place.size.y : Canvas::kWidth;
-    AddSlab(card, color, std::min(height / 6, kCardRadius), std::min(height / 20, kCardLip));
+    AddSlab(card, color, std::min(24 + height / 10, kCardRadius), std::min(height / 20, kCardLip));
     return card;
 }
 
@@ -88,7 +88,7 @@ ButtonParts AddButton(SceneObject& parent, std::string name, const Caption& capt
         parts.icon = &AddIcon(parts.face, icon, iconAlone ? Centered(Vec2(iconSize)) : atLeft);
     }
     if (!iconAlone) {
-        const float fontSize = std::clamp(height * 0.43f, Theme::kSmall, Theme::kTitle);
+        const float fontSize = std::clamp(height * 0.47f, Theme::kSmall, Theme::kTitle);
         parts.label =
             &AddLabel(parts.face, "Label", caption, fontSize, Stretch(margin + iconSize * 1.15f, 4, margin, 0));
     }

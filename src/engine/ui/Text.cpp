@@ -8,6 +8,8 @@ namespace {
 // Fractions of the font size.
 constexpr float kGlowGrow = 0.07f;
 constexpr float kGlowSoftness = 0.09f;
+/// Hides the atlas's steps in very large type, and is far less than a pixel in the rest.
+constexpr float kLeastSoftness = 0.003f;
 
 }  // namespace
 
@@ -32,7 +34,7 @@ void Text::Paint(UIPainter& painter) const {
 
     // Each layer is finished before the next, so that no letter's outline covers its neighbour.
     const auto paintLayer = [&](const Vec2& offset, float grow, float softness, auto colorOf) {
-        UIQuad quad{.kind = UIQuad::Kind::Glyph, .softness = softness, .grow = grow};
+        UIQuad quad{.kind = UIQuad::Kind::Glyph, .softness = std::max(softness, kLeastSoftness), .grow = grow};
         for (const TextLayout::Glyph& glyph : layout.glyphs) {
             quad.corners = UIPainter::CornersOf({glyph.rect.min + offset, glyph.rect.max + offset});
             quad.uv = UIPainter::CornersOf(glyph.uv);
