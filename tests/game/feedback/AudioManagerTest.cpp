@@ -78,7 +78,7 @@ TEST_F(AudioManagerTest, MutingSilencesTheMixWhileSourcesPlayOn) {
     EXPECT_GT(PeakOfNext(0.3), 0.1f);
     Settings::SetInt(AudioManager::kMuteKey, 1);
     Scenes::sceneLoaded.Raise("Next");
-    RunFor(0.1);
+    PeakOfNext(0.1);  // the level glides down
     EXPECT_LT(PeakOfNext(1), 0.001f);
     EXPECT_TRUE(source->IsPlaying());
 }
