@@ -49,9 +49,12 @@ void main() {
     vec4 base = aColor * aTint;
     float glow = aSurface.x;
     float facing = clamp(dot(normal, uToSun) * 1.25, 0.0, 1.0);
-    vec3 shade = base.rgb * mix(uAmbient * (0.93 + 0.07 * normal.y + 0.04 * abs(normal.z)), vec3(1.0), glow);
+    // A little light from the viewer's side keeps walls and the stack from looking dull.
+    vec3 toEye = normalize(uEye - world);
+    float fill = 0.14 * max(dot(normal, toEye), 0.0) * (1.0 - abs(normal.y));
+    vec3 shade = base.rgb * mix(uAmbient * (0.95 + 0.05 * normal.y) + fill, vec3(1.0), glow);
     vec3 sunlight = base.rgb * (1.0 - uAmbient) * uSun * facing * (1.0 - glow);
-    float highlight = max(dot(normal, normalize(uToSun + normalize(uEye - world))), 0.0);
+    float highlight = max(dot(normal, normalize(uToSun + toEye)), 0.0);
     sunlight += uSun * (0.45 * aSurface.y * pow(highlight, 14.0));
     vColor = vec4(shade + sunlight, base.a);
 
@@ -75,12 +78,9 @@ void main() {
 uniform highp sampler2DShadow uShadowMap;
 
 float Shadow() {
-    const float kStep = 0.5 / 1024.0;
-    float lit = textureLod(uShadowMap, vShadowAt + vec3(-kStep, -kStep, 0.0), 0.0) +
-                textureLod(uShadowMap, vShadowAt + vec3(kStep, -kStep, 0.0), 0.0) +
-                textureLod(uShadowMap, vShadowAt + vec3(-kStep, kStep, 0.0), 0.0) +
-                textureLod(uShadowMap, vShadowAt + vec3(kStep, kStep, 0.0), 0.0);
-    return 1.0 - 0.25 * lit;
+    // Two filtered taps, askew of the texels, hide their steps at half the cost of four.
+    const vec3 kStep = vec3(0.55, 0.3, 0.0) / 1024.0;
+    return 1.0 - 0.5 * (textureLod(uShadowMap, vShadowAt - kStep, 0.0) + textureLod(uShadowMap, vShadowAt + kStep, 0.0));
 }
 #endif
 

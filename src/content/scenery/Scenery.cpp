@@ -24,7 +24,7 @@ void AddHaze(SceneObject& scene) {
     auto& fog = scene.AddChild("Haze").Add<Fog>();
     fog.material = Material::Shared("Materials/Fog");
     fog.start = 110;
-    fog.end = 520;
+    fog.end = 500;
     fog.top = -5;
     fog.depth = fog.top - scenery::kSeaLevel;
 }

@@ -10,7 +10,7 @@ namespace {
 MaterialPtr Grounded(std::string_view name) {
     MaterialPtr material = Material::Shared(name);
     material->sinksIntoFog = false;
-    material->glow = 0.12f;
+    material->glow = 0.36f;
     return material;
 }
 

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "content/scenery/SceneryKit.h"
+#include "game/base/ABTestManager.h"
 #include "game/scenery/Rotators.h"
 #include "game/scenery/SceneryMarkers.h"
 #include "game/scenery/WaterFollower.h"
@@ -144,7 +145,8 @@ void AddSea(SceneObject& scene, Camera& camera) {
     waves.speed = 0.35f;
     waves.resolution = 55;
 
-    AddLandmarks(sea);
+    // The ground strips of that cohort would bury them.
+    if (!ABTestManager::Instance().FigurativeEnvironment) AddLandmarks(sea);
 }
 
 }  // namespace hh::content::scenery

@@ -108,17 +108,21 @@ void AddBalloons(SceneObject& scene) {
     }
 }
 
-void BuildCloud(SceneObject& root, std::uint64_t shape) {
+/// The clouds are one mesh, turned and stretched, so that they share a draw call.
+void BuildCloud(SceneObject& root, float yaw, const Vec3& stretch) {
     const MaterialPtr material = Material::Shared("Materials/Cloud");
-    material->glow = 0.8f;
-    const auto model = [shape](MeshBuilder& mesh) {
-        Random random(shape);
+    material->glow = 0.9f;
+    const auto model = [](MeshBuilder& mesh) {
+        Random random(1);
         for (const float x : {-10.0f, -5.5f, 0.0f, 5.5f, 10.0f}) {
             const float radius = (6.4f - std::abs(x) * 0.33f) * random.RangeF(0.85f, 1.15f);
             mesh.At({x, radius * 0.6f, random.RangeF(-1.5f, 1.5f)}, {}, {1, 0.8f, 1}).Sphere(radius, 14);
         }
     };
-    root.Add<Cloud>().mr = AddProp(root, root.Name(), model, material);
+    MeshRenderer& puffs = AddProp(root, "Cloud", model, material);
+    puffs.Object().SetLocalEulerAngles({0, yaw, 0});
+    puffs.Object().SetLocalScale(stretch);
+    root.Add<Cloud>().mr = puffs;
 }
 
 }  // namespace
@@ -130,8 +134,8 @@ void AddSky(SceneObject& scene, Camera& camera) {
 }
 
 void RegisterClouds(Library& library) {
-    library.AddPooled(GameTags::Misc, "Cloud_1", [](SceneObject& root) { BuildCloud(root, 1); });
-    library.AddPooled(GameTags::Misc, "Cloud_2", [](SceneObject& root) { BuildCloud(root, 2); });
+    library.AddPooled(GameTags::Misc, "Cloud_1", [](SceneObject& root) { BuildCloud(root, 0, Vec3(1)); });
+    library.AddPooled(GameTags::Misc, "Cloud_2", [](SceneObject& root) { BuildCloud(root, 170, {0.8f, 1.15f, 1}); });
 }
 
 }  // namespace hh::content::scenery

@@ -143,7 +143,7 @@ Font::Cell Font::Rasterise(std::size_t cell) {
     for (std::size_t i = 0; i < toInk.size(); ++i) {
         const float inside = toPaper[i] > toInk[i] ? toPaper[i] - 0.5f : 0.5f - toInk[i];
         const float ems = inside / (kTexelsPerEm * kOversampling);
-        result.distances.push_back(static_cast<std::uint8_t>(std::lround(Clamp01(0.5f + ems / (2 * kSpread)) * 255)));
+        result.distances.push_back(Clamp01(0.5f + ems / (2 * kSpread)));
     }
     return result;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -29,11 +28,11 @@ public:
         Rect uv;
     };
 
-    /// One byte a texel, bottom row first.
+    /// Bottom row first.
     struct Cell {
         Int2 origin;
         Int2 size;
-        std::vector<std::uint8_t> distances;
+        std::vector<float> distances;
     };
 
     static Font& Main();

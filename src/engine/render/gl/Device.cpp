@@ -60,16 +60,16 @@ GLuint Device::ImageOf(Texture& texture) {
 
 void Device::BindGlyphAtlas() {
     SetSampling(m_GlyphAtlas, GL_LINEAR, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (Font& font = Font::Main(); m_FilledCells < font.CellCount(); ++m_FilledCells) {
         if (m_FilledCells == 0) {
             const Int2 size = Font::kAtlasSize;
-            const std::vector<std::uint8_t> blank(static_cast<std::size_t>(size.x) * size.y);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
+            // Bytes would be filtered in steps that show on the edges of large letters.
+            const std::vector<std::uint16_t> blank(static_cast<std::size_t>(size.x) * size.y);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, size.x, size.y, 0, GL_RED, GL_HALF_FLOAT, blank.data());
         }
         const Font::Cell cell = font.Rasterise(m_FilledCells);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, cell.origin.x, cell.origin.y, cell.size.x, cell.size.y, GL_RED,
-                        GL_UNSIGNED_BYTE, cell.distances.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, cell.origin.x, cell.origin.y, cell.size.x, cell.size.y, GL_RED, GL_FLOAT,
+                        cell.distances.data());
     }
 }
 

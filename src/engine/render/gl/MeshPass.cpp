@@ -17,6 +17,11 @@ constexpr double kClockPeriod = 3600;
 
 glm::mat3x4 RowsOf(const Mat4& matrix) { return glm::mat3x4(glm::transpose(matrix)); }
 
+bool IsLostInHaze(const Bounds& bounds, const SceneView& view) {
+    const Vec3 nearestCorner = bounds.Center() - glm::sign(view.Axis(2)) * bounds.Size() * 0.5f;
+    return view.ClearnessAt(nearestCorner) <= 0;
+}
+
 void SetViewUniforms(const Program& program, const SceneView& view) {
     program.Set("uViewProjection", view.projection * view.view);
     program.Set("uEye", view.eye);
@@ -58,7 +63,8 @@ void MeshPass::Add(const MeshRenderer& renderer) {
     if (!renderer.mesh || !renderer.material || renderer.mesh->Data().indices.empty()) return;
     const Material& material = *renderer.material;
     const Bounds bounds = renderer.WorldBounds();
-    const bool visible = material.shading == Shading::Sky || m_Sight->Sees(bounds);
+    const bool visible = material.shading == Shading::Sky ||
+                         (m_Sight->Sees(bounds) && !(material.fogged && IsLostInHaze(bounds, m_View)));
     const bool casts = m_SunSight && renderer.castsShadows && material.shading == Shading::Lit &&
                        material.blend == Blend::Opaque && m_SunSight->Sees(bounds);
     if (!visible && !casts) return;

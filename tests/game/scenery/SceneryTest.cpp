@@ -1,0 +1,157 @@
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/spline/SplineMesh.h"
+#include "game/base/ObjectPool.h"
+#include "game/flow/GameManager.h"
+#include "game/scenery/Cloud.h"
+#include "game/scenery/EnvironmentGround.h"
+#include "game/scenery/Rainbow.h"
+#include "game/scenery/Waves.h"
+#include "game/scenery/ZFollower.h"
+#include "game/track/ColorChanger.h"
+#include "game/track/EnvironmentGenerator.h"
+#include "support/GameTest.h"
+
+namespace hh {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
+
+using SceneryTest = GameTest;
+using SceneryPartsTest = EngineTest;
+
+Vec3 PlayerPosition() { return GameManager::Instance().LocalPlayer()->Position(); }
+
+std::vector<float> DistancesOf(const SceneObject& strip, std::string_view name) {
+    std::vector<float> distances;
+    for (const SceneObject* child : strip.Children()) {
+        if (child->Name() == name) distances.push_back(child->LocalPosition().z);
+    }
+    return distances;
+}
+
+TEST_F(SceneryTest, AGroundStripLinesItsPlatformAndGivesEverythingBack) {
+    Boot();
+    ObjectPool& pool = ObjectPool::Instance();
+    const int inUse = pool.CountInUse();
+    SceneObject& platform = SceneObject::Create("Platform");
+    platform.SetPosition({5, 0, 300});
+    const auto& spline = platform.Add<Spline>(std::vector{SplinePoint::At({}, 18), SplinePoint::At({0, 0, 100}, 18)});
+    const EnvironmentData data{
+        .rightGroundMeshes = {MeshBuilder().Plane({1, 1}).Build()},
+        .size = 20,
+        .offset = 30,
+        .sampleDistance = 30,
+        .startMargin = 5,
+        .stepDistance = 2,
+        .buildingPatterns = {{1, {{{"EnvBlock", "Building_Cottage"}, 4, true}, {{"EnvBlock", "Building_Farm"}, 6}}}},
+        .propsStartMargin = 10,
+        .propsCount = 3,
+        .propsDistance = 20,
+        .propsPrefabs = {{.prefab = {"EnvBlock", "Prop_Tree"}}}};
+    auto& ground = pool.Take<EnvironmentGround>(GameTags::EnvBlock, EnvironmentGround::kTemplateName);
+    SceneObject& strip = ground.Object();
+    strip.SetParent(&platform);
+    ground.Initialize(data, spline, -1);
+
+    const Bounds land = strip.Require<MeshRenderer>().WorldBounds();
+    EXPECT_LT(glm::distance(land.min, Vec3(-35, 0, 300)) + glm::distance(land.max, Vec3(-15, 0, 400)), 0.1f);
+    EXPECT_EQ(strip.Require<SplineMesh>().channels.at(0).count, 3);
+    const std::vector<float> cottages = DistancesOf(strip, "Building_Cottage");
+    ASSERT_EQ(cottages.size(), 7u);
+    EXPECT_THAT((std::vector{cottages[0], DistancesOf(strip, "Building_Farm").at(0), cottages[1]}),
+                ElementsAre(FloatNear(7, 0.1f), FloatNear(13, 0.1f), FloatNear(21, 0.1f)));
+    EXPECT_NEAR(strip.FindDescendant("Building_Cottage")->LocalPosition().x, -38, 0.01f);
+    const std::vector<float> trees = DistancesOf(strip, "Prop_Tree");
+    ASSERT_EQ(trees.size(), 14u);
+    EXPECT_NEAR(trees.front(), 10, 0.1f);
+    EXPECT_NEAR(trees.back(), 96.7f, 0.1f);
+
+    pool.ReturnItemToPool(&strip);
+    EXPECT_EQ(pool.CountInUse(), inUse);
+    Step();
+    EXPECT_TRUE(platform.Children().empty());
+}
+
+TEST_F(SceneryTest, CloudsFadeWithDistanceAndMakeRoomAsTheyArrive) {
+    Boot();
+    auto& creator = *Scenes::Find<CloudCreator>();
+    creator.minInterval = creator.maxInterval = 0;
+    RunFor(5.5);
+    const std::vector<Cloud*> clouds = Scenes::FindAll<Cloud>();
+    ASSERT_EQ(clouds.size(), 11u);
+
+    SceneObject& cloud = clouds[0]->Object();
+    cloud.SetPosition({0, 30, PlayerPosition().z + 75});
+    clouds[0]->Init(creator, -1);
+    Step();
+    EXPECT_NEAR(clouds[0]->mr->CurrentColor().a, 0.425f, 0.001f);
+
+    creator.SetEnabled(false);
+    RunFor(0.8);
+    EXPECT_EQ(Scenes::FindAll<Cloud>().size(), 10u);
+}
+
+TEST_F(SceneryTest, ARainbowShowsAsItComesNearAndLeavesOncePassed) {
+    Boot();
+    auto& rainbow = ObjectPool::Instance().Take<Rainbow>(GameTags::EnvBlock, "Art_Rainbow");
+    for (const auto& [ahead, alpha] : {std::pair{50.0f, 0.0f}, {24.0f, 0.5f}, {-4.0f, 1.0f}}) {
+        rainbow.Object().SetPosition(PlayerPosition() + kForward * ahead);
+        Step();
+        EXPECT_NEAR(rainbow.arc->CurrentColor().a, alpha, 0.001f) << ahead;
+    }
+    rainbow.Object().SetPosition(PlayerPosition() - kForward * 6.0f);
+    Step();
+    EXPECT_FALSE(rainbow.Object().IsActiveSelf());
+}
+
+TEST_F(SceneryTest, TheCityHasNoSeaAndItsLampsTakeTheCharactersColour) {
+    publisher.cohort = "CityScapes";
+    Boot();
+    EXPECT_FALSE(Scenes::Find<Waves>());
+
+    ObjectPool::Instance().GetItemFromPool(GameTags::EnvBlock, "Art_Needle");
+    ColorChanger::onChangeColor.Raise(BlockColor::Color3, 0);
+    RunFor(0.3);
+    EXPECT_EQ(Material::Shared("Materials/Lamps")->color,
+              EnvironmentGenerator::Instance().GetColorForBlockColor(BlockColor::Color3));
+}
+
+TEST_F(SceneryPartsTest, WavesMoveACopyOfTheMeshEvenWithoutAResolution) {
+    const MeshPtr shared = MeshBuilder().Plane({5, 5}, {4, 4}).Build();
+    SceneObject& water = SceneObject::Create("Water");
+    const auto& renderer = water.Add<MeshRenderer>(shared, nullptr);
+    water.Add<Waves>().resolution = 0;
+    Step();
+    const float height = renderer.mesh->Data().vertices[1].position.y;
+    RunFor(0.5);
+
+    EXPECT_TRUE(std::isfinite(height));
+    EXPECT_NE(renderer.mesh->Data().vertices[1].position.y, height);
+    EXPECT_EQ(shared->LocalBounds().Size().y, 0);
+}
+
+TEST_F(SceneryPartsTest, FollowersKeepTheirDistanceAndAShareOfTheSidewaysMove) {
+    SceneObject& camera = SceneObject::Create("Camera");
+    camera.Add<Camera>();
+    const SceneObject& partly = Templates::Build("Partly", [&](SceneObject& root) {
+        root.SetLocalPosition({1, 2, 30});
+        auto& follower = root.Add<ObjectZFollower>();
+        follower.followObj = camera;
+        follower.xVariation = 20;
+    });
+    const SceneObject& straight = Templates::Build("Straight", [](SceneObject& root) {
+        root.SetLocalPosition({1, 2, -5});
+        root.Add<CameraZFollower>();
+    });
+    camera.SetPosition({10, 9, 100});
+    Step();
+
+    EXPECT_EQ(partly.Position(), Vec3(8, 2, 130));
+    EXPECT_EQ(straight.Position(), Vec3(1, 2, 95));
+}
+
+}  // namespace
+}  // namespace hh
