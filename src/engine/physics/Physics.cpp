@@ -43,6 +43,12 @@ std::optional<Hit> SphereCast(const Vec3& origin, float radius, const Vec3& dire
     return hit;
 }
 
+std::vector<Collider*> Nearby(const Bounds& area) {
+    std::vector<Collider*> colliders;
+    for (const ColliderProxy* proxy : g_World->index.Query(area)) colliders.push_back(&proxy->collider);
+    return colliders;
+}
+
 void Step(float seconds) {
     std::vector<Contact> contacts;
     g_World->simulation.Step(seconds, g_World->gravity, g_World->index, contacts);

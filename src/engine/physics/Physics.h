@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Layer.h"
@@ -27,6 +28,9 @@ struct Hit {
 /// The first solid collider that a moving sphere touches, with every collider where its object is now.
 std::optional<Hit> SphereCast(const Vec3& origin, float radius, const Vec3& direction, float maxDistance,
                               LayerMask layers);
+
+/// The enabled colliders, triggers included, whose bounds reached into `area` in the last step.
+std::vector<Collider*> Nearby(const Bounds& area);
 
 // For the application.
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <atomic>
+
+#include "engine/core/Log.h"
+
+namespace hh::playtest {
+
+/// Counts the log's error lines for as long as it lives. Warnings and errors still go to standard error.
+class ErrorCounter {
+public:
+    ErrorCounter() {
+        Log::SetSink([this](Log::Level level, std::string_view text) {
+            if (level == Log::Level::Error) ++m_Count;
+            if (level != Log::Level::Info)
+                fmt::print(stderr, "{}: {}\n", level == Log::Level::Error ? "error" : "warning", text);
+        });
+    }
+    ~ErrorCounter() { Log::SetSink({}); }
+    ErrorCounter(const ErrorCounter&) = delete;
+    ErrorCounter& operator=(const ErrorCounter&) = delete;
+
+    int Count() const { return m_Count; }
+
+private:
+    mutable std::atomic<int> m_Count = 0;
+};
+
+}  // namespace hh::playtest

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/spline/Spline.h"
+#include "game/base/BlockColor.h"
+
+namespace hh {
+class Collider;
+class PlayerController;
+}  // namespace hh
+
+namespace hh::playtest {
+
+/// The best way down the road ahead: a grid of what each place is worth, and the richest path through it.
+class Route {
+public:
+    /// A `confused` player takes the other colours' lanes for their own.
+    Route(const PlayerController& player, bool confused);
+
+    /// How far right of the road's middle the path is, that far ahead of the character.
+    float OffsetAt(float distance) const;
+
+private:
+    static constexpr int kColumns = 29;
+    static constexpr float kColumnWidth = 0.5f;
+    static constexpr float kRowLength = 1.5f;
+
+    struct Row {
+        SplineSample sample;
+        std::array<float, kColumns> worth{};
+    };
+
+    /// A thing's place in distance ahead (y) and offset (x).
+    struct Patch {
+        Vec2 center;
+        Vec2 halfSize;
+    };
+
+    struct Gate {
+        Patch patch;
+        BlockColor color;
+    };
+
+    static float OffsetOf(int column) { return static_cast<float>(column - kColumns / 2) * kColumnWidth; }
+
+    void SampleRoad(const PlayerController& player);
+    std::optional<Patch> Locate(const Collider& collider) const;
+    void Survey(const PlayerController& player, bool confused);
+    /// Marks the gates that are not the best, and returns the best.
+    std::optional<Gate> ChooseGate(const std::vector<Collider*>& colliders);
+    /// `reach` is the part of the character that would touch it, as seen from the character.
+    void Mark(const Patch& patch, const Patch& reach, float worth);
+    void Solve(float startOffset);
+
+    std::vector<Row> m_Rows;
+    std::vector<int> m_Path;  // a column for each row
+};
+
+}  // namespace hh::playtest

@@ -1,0 +1,49 @@
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "playtest/Session.h"
+
+namespace hh::playtest {
+namespace {
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() : m_Path(std::filesystem::temp_directory_path() / "huehaul-playtest-XXXXXX") {
+        if (!::mkdtemp(m_Path.data())) throw FatalError("Cannot make a temporary folder");
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_Path, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::string& Path() const { return m_Path; }
+
+private:
+    std::string m_Path;
+};
+
+int Run(Options options) {
+    std::optional<TemporaryFolder> temporary;
+    if (options.dataFolder.empty()) options.dataFolder = temporary.emplace().Path();
+
+    const ErrorCounter errors;
+    const Session::Ending ending = Session(options, errors).Play();
+    if (ending == Session::Ending::Stuck || errors.Count() > 0) return 1;
+    return ending == Session::Ending::GaveUp ? 3 : 0;
+}
+
+}  // namespace
+}  // namespace hh::playtest
+
+int main(int argc, char** argv) {
+    try {
+        hh::playtest::Options options;
+        if (const std::optional<int> status = hh::playtest::ReadOptions(argc, argv, options)) return *status;
+        return hh::playtest::Run(options);
+    } catch (const std::exception& error) {
+        hh::Log::Error("{}", error.what());
+        return 1;
+    }
+}
