@@ -2,6 +2,7 @@
 
 #include "content/finish/FinishKit.h"
 #include "content/track/RoadKit.h"
+#include "game/base/Tags.h"
 #include "game/track/EndGameInit.h"
 #include "game/track/FinishBlock.h"
 #include "game/track/FinishLineConfetti.h"
@@ -12,7 +13,7 @@ namespace {
 /// The character slows for 1.25 s and then gains speed with the gauge: steady tapping lasts about four seconds.
 constexpr float kLine = 240;
 /// What the fastest character needs to come to a halt.
-constexpr float kStoppingRoom = 53;
+constexpr float kStoppingRoom = 62;
 /// Confetti stops at the line, so it starts well before.
 constexpr float kConfettiLead = 110;
 
@@ -95,7 +96,7 @@ SceneObject& AddArrows(SceneObject& root) {
     const MaterialPtr paint = Material::Shared("Materials/FinishArrow");
     paint->shading = Shading::Unlit;
     paint->blend = Blend::Alpha;
-    paint->color = Color::Hex(0xDFF3FF);
+    paint->color = Color::Hex(0x9FE6FF);
 
     SceneObject& arrows = root.AddChild("Arrows");
     for (int i = 0; i < static_cast<int>((kLine - kFirstArrow) / kArrowSpacing); ++i) {
@@ -123,6 +124,14 @@ void AddConfetti(SceneObject& root) {
     confetti.RightFX = AddEffect(object, "Right", settings, {kRoadWidth / 2, 0.5f, 2}, {-58, -50, 0});
 }
 
+/// Solid ground across the joint with the first tile, where a hard landing would otherwise wedge a piece.
+void BridgeLastJoint(SceneObject& root) {
+    SceneObject& joint = root.AddChild("Joint", {0, 0, kLine + kStoppingRoom});
+    joint.SetTag(GetTagFor(GameTags::EnvBlock));
+    joint.SetLayer(Layers::kGround);
+    AddSolid(joint, {kRoadWidth, 4, 12}, {0, -2, 0});
+}
+
 }  // namespace
 
 void BuildFinishPlatform(SceneObject& root) {
@@ -132,6 +141,7 @@ void BuildFinishPlatform(SceneObject& root) {
     AddRoadTrigger(root, kLine);
     AddModel(root, "Decor", SharedMesh("Finish/Decor", ModelDecor));
     AddSideWalls(root, kLine, kLine + kStoppingRoom);
+    BridgeLastJoint(root);
     AddConfetti(root);
 
     SceneObject& runUp = root.AddChild("EndGameInit");

@@ -14,6 +14,7 @@ constexpr float kRailWidth = 0.8f;
 constexpr float kCurtainHeight = 8;
 constexpr float kEndZoneLength = 36;
 constexpr float kBoardHeight = 13;
+constexpr Color kBoardPurple = Color::Hex(0x5B2FD6);
 constexpr Vec3 kUpwards{-90, 0, 0};
 
 /// A level tile lights for a piece that flies over it. A step lights only for one that gets close.
@@ -37,7 +38,7 @@ MeshPtr BaseMesh(TileRun run) {
     });
 }
 
-/// A pane that fades towards the top, inside a frame.
+/// A pane that fades towards the floor.
 void ModelCurtain(MeshBuilder& mesh) {
     constexpr float kHalf = kRoadWidth / 2;
     MeshData pane = MeshBuilder()
@@ -47,12 +48,20 @@ void ModelCurtain(MeshBuilder& mesh) {
     mesh.Append(pane);
 }
 
+/// Behind the standing label, where it hides the labels further on.
+void ModelSign(MeshBuilder& mesh) {
+    constexpr float kHeight = 5;
+    mesh.Paint(kFinishPale).At({0, kHeight, 0.1f}, {}, {1, 1, 0.1f}).RoundedBox({10.4f, 4.6f, 3}, 1.4f, 3);
+    mesh.Paint(kBoardPurple).At({0, kHeight, -0.1f}, {}, {1, 1, 0.1f}).RoundedBox({9.7f, 3.9f, 3}, 1.1f, 3);
+}
+
 /// The solid floor and the side walls, under an object that is to be stretched to their length.
 SceneObject& AddBase(SceneObject& root, TileRun run) {
     SceneObject& base = AddModel(root, "Base", BaseMesh(run)).Object();
     base.SetTag(GetTagFor(GameTags::EnvBlock));
     base.SetLayer(Layers::kGround);
-    AddSolid(base, {kRoadWidth, kFloorThickness, 1}, {0, -kFloorThickness / 2, 0.5f});
+    // It runs on under the next tile, or a hard landing would wedge pieces into the seam.
+    AddSolid(base, {kRoadWidth, kFloorThickness, 2}, {0, -kFloorThickness / 2, 1});
     AddSideWalls(base, 0, 1);
     return base;
 }
@@ -73,6 +82,7 @@ MeshRenderer& AddCurtain(SceneObject& root) {
     material->doubleSided = true;
     MeshRenderer& curtain = AddModel(root, "Curtain", SharedMesh("Finish/Curtain", ModelCurtain), material);
     curtain.castsShadows = false;
+    AddModel(curtain.Object(), "Sign", SharedMesh("Finish/Sign", ModelSign)).castsShadows = false;
     return curtain;
 }
 
@@ -110,7 +120,7 @@ void ModelEndZone(MeshBuilder& mesh) {
     const float width = kRoadWidth + 2 * kRailWidth;
     mesh.Paint(kFinishGold).At({0, kBoardHeight / 2 - 1, kEndZoneLength + 1});
     mesh.RoundedBox({width, kBoardHeight + 2, 2}, 0.8f, 3);
-    mesh.Paint(Color::Hex(0x5B2FD6)).At({0, kBoardHeight / 2, kEndZoneLength + 0.4f});
+    mesh.Paint(kBoardPurple).At({0, kBoardHeight / 2, kEndZoneLength + 0.4f});
     mesh.RoundedBox({width - 2.4f, kBoardHeight - 2.4f, 1.4f}, 0.5f, 3);
     for (int i = -4; i <= 4; ++i) {
         mesh.Paint(kWhite).At({static_cast<float>(i) * 2, kBoardHeight - 0.6f, kEndZoneLength}).Sphere(0.36f, 8);
@@ -130,7 +140,7 @@ void BuildMultiplierTile(SceneObject& root, TileRun run) {
     tile.Trigger = AddTrigger(root, {kRoadWidth, TriggerHeight(run), 1}, {0, TriggerHeight(run) / 2, 0});
     tile.MainMR = AddFloor(root);
     tile.WallMR = AddCurtain(root);
-    tile.MultText = AddLabel(root, "Multiplier", 48);
+    tile.MultText = AddLabel(root, "Multiplier", 37);
     tile.FX = AddEffect(root, "Chosen", Burst(140, {16, 34}), {0, 0.5f, 5}, kUpwards);
     tile.BaseObj = AddBase(root, run);
     tile.BaseScript = tile.BaseObj->Add<ScoreMultiplierBase>();

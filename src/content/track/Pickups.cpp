@@ -117,7 +117,10 @@ void BuildCollectEffect(SceneObject& root) {
 }
 
 void BuildFloatingText(SceneObject& root) {
-    auto& text = root.Add<WorldText>();
+    // At full size the end zone's points would hide the zone.
+    SceneObject& words = root.AddChild("Words");
+    words.SetLocalScale(Vec3(0.4f));
+    auto& text = words.Add<WorldText>();
     text.style = {.outlineColor = kInk, .outlineWidth = 0.1f};
     root.Add<Text3D>().textMesh = text;
 }

@@ -72,7 +72,7 @@ void ScoreMultiplierPlatform::SetActive(bool on) {
     if (on && !isActivated) onScoreMultPlatformAcitvated.Raise(true, Object(), false);
     isActivated = on;
     ShowColor(on ? _details.activeCol : _details.inactiveCol);
-    WallMR->SetEnabled(!on);
+    WallMR->Object().SetActive(!on);
     SceneObject& label = MultText->Object();
     label.SetLocalPosition(on ? Vec3(0, kLyingLabelHeight, _details.length / 2) : kStandingLabel);
     label.SetLocalEulerAngles({on ? 90 : 0, 0, 0});
