@@ -16,12 +16,14 @@ constexpr float kLength = 3000;
 void RunwayTest::Prepare(const std::string& cohort) {
     publisher.cohort = cohort;
     Boot();
+    // A press on the menu would start the run.
+    ObjectPool::Instance().ReturnItemToPool(FindActive("UI_MainMenu"));
     const SceneObject& runway =
         Templates::Build("Runway", [](SceneObject& root) { content::AddStraightPath(root, "Path", kLength, kStart); });
     m_Ground = AddGround(-10, kLength);
     Player().Initialize("Character_1", runway.GetInChildren<SplineHelper>());
     Player().Object().SetPosition(kStart);
-    Step(2);
+    RunFor(0.7);
 }
 
 void RunwayTest::Start() {

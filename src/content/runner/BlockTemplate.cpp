@@ -46,7 +46,7 @@ void StyleRunnerMaterials() {
     for (const char* name : {"Materials/ThemeColors/Color1", "Materials/ThemeColors/Color2",
                              "Materials/ThemeColors/Color3", "Materials/ThemeColors/Color4", "Materials/White"}) {
         const MaterialPtr material = Material::Shared(name);
-        material->glow = 0.15f;
+        material->glow = 0.3f;
         material->gloss = 0.25f;
     }
     Material::Shared("Materials/Player")->gloss = 0.4f;
@@ -65,6 +65,7 @@ void BuildColorBlock(SceneObject& root) {
     model.SetTag(Tags::kColorBlock);
     model.SetLayer(Layers::kBlock);
     block.mainCol = AddTrigger(model, Vec3(1));
+    block.mainCol->bounciness = 0.3f;
     block.model = model.Add<ColorBlockModel>();
     AddFloater(*block.mainMR, body);
 

@@ -12,6 +12,9 @@ namespace hh::content {
 void AddCameraRig(SceneObject& scene) {
     SceneObject& rig = scene.AddChild("CameraRig");
     auto& follow = rig.Add<CameraFollow>();
+    // These keep the character clear of the menu's hint, and of the edge of a narrow screen.
+    follow.preStartEulers = {25, -25, 0};
+    follow.preKick.eulers.y = -22;
     rig.Add<CameraShake>().shakeAmt = 1;
 
     SceneObject& eye = rig.AddChild("MainCamera");

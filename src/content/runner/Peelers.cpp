@@ -66,6 +66,7 @@ void BuildBlockPeeler(SceneObject& root) {
 
     root.SetLayer(Layers::kPlayer);
     peeler.body = AddKinematicBody(root);
+    peeler.body->SetGravity(true);
     peeler.hull = AddSolid(root, {2 * kHalfWidth, 0.7f, 2.6f}, {0, 0.4f, 0});
     peeler.hull->SetEnabled(false);
     peeler.floater = AddFloater(tray, *peeler.body);

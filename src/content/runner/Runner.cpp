@@ -8,9 +8,10 @@
 namespace hh::content {
 
 void RegisterRunner(Library& library) {
-    // Only the scoop's trigger touches blocks, and a falling character drops past the road.
+    // Only the scoop's trigger touches blocks, and a falling character drops past the road and its own scoop.
     Physics::SetLayersMeet(Layers::kPlayer, Layers::kBlock, false);
     Physics::SetLayersMeet(Layers::kPlayer, Layers::kGround, false);
+    Physics::SetLayersMeet(Layers::kPlayer, Layers::kPlayer, false);
     StyleRunnerMaterials();
 
     library.AddPooled(GameTags::Player, "Player", BuildPlayer);

@@ -20,9 +20,10 @@ constexpr Color kLeather = Color::Hex(0xC98F56);
 void Hauler(Outfit& outfit) {
     MeshBuilder& face = outfit.head.painted;
     face.Paint(kSkin).At({0, 0.56f, 0}).RoundedBox({1.5f, 1.2f, 1.3f}, 0.5f, 4);
-    face.Paint(kBlush).At({0, 0.36f, 0.68f}).Sphere(0.15f, 10);
+    face.Paint(kBlush).At({0, 0.39f, 0.68f}).Sphere(0.13f, 10);
     face.Paint(kHair).At({0, 0.68f, -0.24f}).RoundedBox({1.56f, 0.8f, 0.95f}, 0.38f, 4);
-    face.At({0, 0.19f, 0.53f}, {25, 0, 0}, {1, 0.4f, 0.5f}).Sphere(0.22f, 10);
+    // Only the lower arc of this ring stands out of the face: a smile.
+    face.At({0, 0.39f, 0.545f}, {80, 0, 0}, {1.25f, 1, 1}).Torus(0.24f, 0.04f, 20);
     for (const float side : {-1.0f, 1.0f}) face.Paint(kSkin).At({side * 0.78f, 0.5f, 0.1f}).Sphere(0.17f, 8);
     AddRoundEyes(outfit, 0.62f);
 
@@ -31,7 +32,7 @@ void Hauler(Outfit& outfit) {
     constexpr Vec3 kHatTilt{-12, 0, 0};
     outfit.head.tinted.At({0, 0.95f, -0.06f}, kHatTilt).Lathe(kDome, 16);
     outfit.head.tinted.At({0, 0.98f, 0.04f}, kHatTilt, {1, 1, 1.02f}).Cylinder(0.94f, 0.1f, 18);
-    face.Paint(kShirt).At({0, 1.16f, -0.1f}, kHatTilt, {0.26f, 0.7f, 1}).Sphere(0.86f, 14);
+    face.Paint(kShirt).At({0, 1.16f, -0.1f}, kHatTilt, {0.22f, 0.72f, 1}).Sphere(0.89f, 20);
 
     MeshBuilder& shirt = outfit.body.painted;
     MeshBuilder& dungarees = outfit.body.tinted;

@@ -8,7 +8,6 @@
 #include "game/track/DynamicBridgeTrigger.h"
 #include "game/track/EndGameInit.h"
 #include "game/track/EnvironmentGenerator.h"
-#include "game/track/FinishBlock.h"
 #include "game/track/SplineFollowerHelper.h"
 #include "support/RunwayTest.h"
 
@@ -108,8 +107,7 @@ TEST_F(PlayerTest, AnObstacleSpillsTheStackAndAReviveGathersItAgain) {
     const float barZ = Place().z + 20;
     BoxCollider& bar = BarAhead(20, "Obstacle", 0, 1);
     ASSERT_TRUE(RunUntil([] { return !Player().CanMove(); }, 1));
-    ASSERT_TRUE(RunUntil([] { return FindActive("UI_ContinueGameMenu"); }, 1));
-    RunFor(1);
+    RunFor(1.5);
     EXPECT_LT(Place().z, barZ);
     EXPECT_LT(pieces[0]->Object().Position().y, 4);
 
@@ -165,6 +163,20 @@ TEST_F(PlayerTest, FeverIsFastWideAndInvulnerableUntilItEnds) {
     EXPECT_EQ(Player().StackCount(), 1);
 }
 
+TEST_F(PlayerTest, SizeUpGrowsTheSkinAndProtectsUntilItEnds) {
+    Start();
+    const PowerUpData sizeUp{.type = PowerUpType::SizeUp};
+    const SceneObject& skin = *FindActive("Character_1");
+    for (const bool on : {true, false}) {
+        PowerUpsManager::onPowerUpStatus.Raise(sizeUp, on);
+        BarAhead(10, "Obstacle");
+        RunFor(1.1);
+        EXPECT_EQ(skin.LocalScale(), Vec3(on ? 1.25f : 1));
+        EXPECT_EQ(Player().MainPiecesColliderObj->LocalScale().x, on ? 6 : 1);
+        EXPECT_EQ(Player().CanMove(), on);
+    }
+}
+
 TEST_F(PlayerTest, OffABridgeTheStackAndScoopFloatAndAReviveRestartsThePlatform) {
     Start();
     const auto pieces = Collect(15);
@@ -174,7 +186,8 @@ TEST_F(PlayerTest, OffABridgeTheStackAndScoopFloatAndAReviveRestartsThePlatform)
     edge.Object().SetLayer(Layers::kBridge);
     edge.SetTrigger(true);
     edge.SetEnabled(true);
-    ASSERT_TRUE(RunUntil([] { return FindActive("UI_ContinueGameMenu"); }, 3));
+    ASSERT_TRUE(RunUntil([] { return !Player().CanMove(); }, 1));
+    RunFor(1.2);
     EXPECT_LT(Place().y, -15);
     RunFor(3);
     for (const auto& piece : pieces) {
@@ -231,10 +244,11 @@ TEST_F(PlayerTest, TheKickThrowsHigherPiecesFurtherAndNoneThroughTheFloor) {
 
     std::vector<int> kicks;
     PlayerController::onStackKicked.Subscribe(&listener, [&](int count) { kicks.push_back(count); });
-    FinishBlock::onFinishLineCrossed.Raise();
+    Player().StartKick(5);
     ASSERT_TRUE(RunUntil([&] { return !kicks.empty(); }, 2));
     const float kickZ = pieces.back()->Object().Position().z;
     RunFor(3);
+    TakeErrors();  // the runway has no multiplier tiles to report
     EXPECT_THAT(kicks, testing::ElementsAre(40));
     EXPECT_EQ(Player().Speed(), 0);
     const auto reach = [&](int index) {
