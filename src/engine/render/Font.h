@@ -63,4 +63,8 @@ private:
     int m_ShelfHeight = 0;
 };
 
+/// A further factor on the outline and shadow of text of that opacity. They lie under the face too, and would muddy it
+/// unless they faded first.
+constexpr float BackingFade(float opacity) { return opacity * opacity * opacity; }
+
 }  // namespace hh

@@ -1,3 +1,4 @@
+#include "engine/render/Font.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIPainter.h"
@@ -43,6 +44,9 @@ void Text::Paint(UIPainter& painter) const {
         }
     };
     const auto faded = [&](const Color& layer) { return layer.WithAlpha(layer.a * color.a); };
+    const auto backing = [&](const Color& layer) {
+        return faded(layer.WithAlpha(layer.a * BackingFade(color.a * painter.Alpha())));
+    };
     const auto face = [&](const TextLayout::Glyph& glyph) { return glyph.colored ? faded(glyph.color) : color; };
 
     if (style.glow > 0) {
@@ -51,9 +55,10 @@ void Text::Paint(UIPainter& painter) const {
     }
     if (style.shadowColor.a > 0) {
         paintLayer(style.shadowOffset * layout.fontSize, style.outlineWidth, 0,
-                   [&](auto&) { return faded(style.shadowColor); });
+                   [&](auto&) { return backing(style.shadowColor); });
     }
-    if (style.outlineWidth > 0) paintLayer({}, style.outlineWidth, 0, [&](auto&) { return faded(style.outlineColor); });
+    if (style.outlineWidth > 0)
+        paintLayer({}, style.outlineWidth, 0, [&](auto&) { return backing(style.outlineColor); });
     paintLayer({}, 0, 0, face);
 }
 

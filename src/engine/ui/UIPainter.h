@@ -19,6 +19,7 @@ public:
     const Rect& LocalRect() const { return m_Frame.rect; }
     /// In the element's units.
     float PixelSize() const { return 1 / std::min(glm::length(m_Frame.axisX), glm::length(m_Frame.axisY)); }
+    float Alpha() const { return m_Alpha; }
     bool IsUpright() const { return m_Frame.axisX.y == 0 && m_Frame.axisY.x == 0; }
 
     void Add(UIQuad quad) {

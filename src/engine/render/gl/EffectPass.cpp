@@ -2,6 +2,7 @@
 
 #include "engine/particles/ParticleSprites.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Font.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/SceneObject.h"
 
@@ -89,10 +90,11 @@ void EffectPass::AddText(WorldText& text, const SceneView& view) {
         }
     };
     const TextStyle& style = text.style;
+    const Color backing = kWhite.WithAlpha(BackingFade(text.color.a));
     const Vec4 outline = GlyphDetail(style.outlineWidth, 0);
     addLayer(text.color.WithAlpha(style.glow), false, {}, GlyphDetail(kGlowReach, 2 * kGlowReach));
-    addLayer(style.shadowColor, false, style.shadowOffset, outline);
-    if (style.outlineWidth > 0) addLayer(style.outlineColor, false, {}, outline);
+    addLayer(style.shadowColor * backing, false, style.shadowOffset, outline);
+    if (style.outlineWidth > 0) addLayer(style.outlineColor * backing, false, {}, outline);
     addLayer(text.color.WithAlpha(1), true, {}, GlyphDetail(0, 0));
 }
 
