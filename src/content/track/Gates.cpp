@@ -26,8 +26,8 @@ MeshPtr CurtainMesh() {
             float y, z, alpha;
         };
         MeshData data;
-        for (const Row& row : {Row{0.06f, -6, 0}, Row{0.06f, 0, 0.9f}, Row{kCurtainHeight * 0.2f, 0, 0.72f},
-                               Row{kCurtainHeight * 0.6f, 0, 0.55f}, Row{kCurtainHeight, 0, 0}}) {
+        for (const Row& row : {Row{0.06f, -6, 0}, Row{0.06f, 0, 0.95f}, Row{kCurtainHeight * 0.2f, 0, 0.8f},
+                               Row{kCurtainHeight * 0.6f, 0, 0.62f}, Row{kCurtainHeight, 0, 0}}) {
             const auto first = static_cast<std::uint32_t>(data.vertices.size());
             for (const float x : {-0.5f, 0.5f}) {
                 data.vertices.push_back({{x, row.y, row.z}, -kForward, {}, kWhite.WithAlpha(row.alpha)});

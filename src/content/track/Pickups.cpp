@@ -35,7 +35,7 @@ void ModelCoin(MeshBuilder& mesh) {
 void ModelGem(MeshBuilder& mesh) {
     constexpr int kFacets = 6;
     constexpr std::array<Vec2, 4> kProfile{{{0, -1}, {0.95f, 0.2f}, {0.55f, 0.7f}, {0, 0.7f}}};
-    constexpr std::array kTints{Color::Hex(0x7FEFD2), Color::Hex(0xC9FFF1), Color::Hex(0x4FD8B8)};
+    constexpr std::array kTints{Color::Hex(0xFF8AE0), Color::Hex(0xFFD6F5), Color::Hex(0xF25CCB)};
     const auto corner = [&](std::size_t ring, int facet) {
         const float angle = 2 * kPi * static_cast<float>(facet) / kFacets;
         return Vec3(kProfile[ring].x * std::cos(angle), kProfile[ring].y, kProfile[ring].x * std::sin(angle));

@@ -51,8 +51,8 @@ void RegisterRoads(Library& library) {
     RegisterPlatform(library, "PlatformCurvy1", Winding({{}, {-6, 0, 36}, {0, 0, 72}}));
     RegisterPlatform(library, "PlatformCurvy2", Winding({{}, {6, 0, 36}, {0, 0, 72}}));
     RegisterPlatform(library, "PlatformCurvy3", Winding({{}, {-4, 3.5f, 38}, {0, 0, 76}}));
-    RegisterPlatform(library, "PlatformJog1", Winding({{}, {-16, 0, 72}}));
-    RegisterPlatform(library, "PlatformJog2", Winding({{}, {16, 0, 72}}));
+    RegisterPlatform(library, "PlatformJog1", Winding({{}, {-13, 0, 72}}));
+    RegisterPlatform(library, "PlatformJog2", Winding({{}, {13, 0, 72}}));
     RegisterPlatform(library, "PlatformDeceiving1", Deceiving({{}, {0, 0, 58}}));
     RegisterPlatform(library, "PlatformDeceiving2", Deceiving({{}, {0, -2, 30}, {0, 0, 60}}));
 }
