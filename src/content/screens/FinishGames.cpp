@@ -19,12 +19,12 @@ SceneObject& AddTapButton(SceneObject& page, Game& game, void (Game::*tap)()) {
 }
 
 SceneObject& AddTapHint(SceneObject& page, const Caption& caption) {
-    SceneObject& hint = AddNode(page, "TapHint", At(Anchor::kBottom, {0, 400}, {900, 340}));
+    SceneObject& hint = AddNode(page, "TapHint", At(Anchor::kBottom, {110, 380}, {760, 340}));
     Image& ripple = AddPanel(hint, "Ripple", Centered(Vec2(130), {-16, 135}), kWhite.WithAlpha(0.7f), kRound);
     ripple.strokeWidth = 10;
     Pulse(ripple.Object(), 1.4f).animSpeed = AnimSpeed::Fast;
     Pulse(AddIcon(hint, "Hand", Centered(Vec2(190), {0, 60})).Object(), 0.85f).animSpeed = AnimSpeed::Fast;
-    AddLabel(hint, "Prompt", caption, 96, Centered({900, 120}, {0, -110}));
+    AddLabel(hint, "Prompt", caption, 96, Centered({760, 120}, {0, -110}));
     return hint;
 }
 
@@ -39,7 +39,6 @@ Image& AddPowerGauge(SceneObject& gauge) {
     AddPanel(gauge, "Well", Stretch(), Theme::kWell, 36);
     Image& fill = AddPanel(gauge, "Fill", Stretch(7), kWhite, 30);
     fill.fill = Image::Fill::Vertical;
-    fill.bottomTint = kWhite.Shaded(0.8f);
     for (const float mark : {0.25f, 0.5f, 0.75f}) {
         AddPanel(gauge, "Mark", At({0.5f, mark}, {}, {56, 8}), kWhite.WithAlpha(0.55f), kRound);
     }

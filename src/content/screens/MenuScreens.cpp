@@ -14,12 +14,12 @@ constexpr float kUpgradesHeight = 380;
 constexpr Vec2 kSettingSize{720, 150};
 
 SceneObject& AddSwipeHint(SceneObject& page) {
-    SceneObject& hint = AddNode(page, "SlideHint", At(Anchor::kBottom, {0, 700}, {900, 260}));
+    SceneObject& hint = AddNode(page, "SlideHint", Centered({680, 260}, {0, 20}));
     AddPanel(hint, "Track", Centered({480, 26}, {0, 90}), kWhite.WithAlpha(0.55f), kRound);
     AddIcon(hint, "ArrowLeft", Centered(Vec2(84), {-285, 90}));
     AddIcon(hint, "ArrowRight", Centered(Vec2(84), {285, 90}));
     Sway(AddIcon(hint, "Hand", Centered(Vec2(150), {14, 36})).Object(), {190, 0});
-    Pulse(AddLabel(hint, "Prompt", Tr("swipe_to_start"), 68, Centered({860, 90}, {0, -85})).Object());
+    Pulse(AddLabel(hint, "Prompt", Tr("swipe_to_start"), 68, Centered({660, 90}, {0, -85})).Object());
     return hint;
 }
 

@@ -41,9 +41,9 @@ void AddFeverBar(SceneObject& page) {
 
 /// A red glow from the picture's edges inwards, which leaves the road clear.
 void AddHitFlash(SceneObject& page, UIMainGame& hud) {
-    Image& flash = AddPanel(page, "HitFlash", Stretch(-140), Theme::kRed.WithAlpha(0.8f), 320);
+    Image& flash = AddPanel(page, "HitFlash", Stretch(-140), Theme::kRed.WithAlpha(0.6f), 320);
     flash.strokeWidth = 230;
-    flash.softness = 110;
+    flash.softness = 150;
     hud.FXPanel = flash;
     hud.FXPanelCG = GroupOf(flash.Object());
 }
@@ -70,7 +70,7 @@ void BuildMainGame(SceneObject& root) {
     SceneObject& powerUps = AddColumn(page, "PowerUps", At(Anchor::kTopLeft, {122, -560}, {150, 720}), 24);
     powerUps.Require<LayoutGroup>().alignment = Anchor::kTop;
     hud.PowerUpsContainer = powerUps;
-    hud.ScoreTextPos = AddNode(page, "FloatingTexts", Centered(Vec2(0), {0, -260}));
+    hud.ScoreTextPos = AddNode(page, "FloatingTexts", Centered(Vec2(0), {0, -330}));
 }
 
 /// The caller gives the font size; `scale` is how much larger this template shows it.
@@ -93,12 +93,12 @@ Template PoppingText(const Color& color, float scale) {
 
 // Points come up to twenty times a second, so each darts away to make room for the next.
 void BuildPointsText(SceneObject& root) {
-    constexpr Vec2 kDart{0, 300};
+    constexpr Vec2 kDart{0, 560};
     SceneObject& body = BodyOf(MakeFloatingText(root, kWhite, 0.85f));
-    body.Require<UIRect>().SetAnchoredPosition(kDart + Vec2(260, -120));
+    body.Require<UIRect>().SetAnchoredPosition(kDart + Vec2(300, -120));
     auto& dart = body.Add<UIComponentEnterAnimator>();
     dart.animType = Effect::FadeInFromDown;
-    dart.animSpeed = AnimSpeed::Fast;
+    dart.easeType = Ease::Linear;
     dart.fadeMoveValues = Vec3(kDart, 0);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIRect.h"
+#include "game/ui/PooledElements.h"
 #include "game/ui/UICoinDynamic.h"
 #include "packages/collectibles/CollectibleViewModel.h"
 #include "publisher/Corvane.h"
@@ -47,6 +48,7 @@ void UICoinsPanel::OnDisable() {
 }
 
 void UICoinsPanel::ResetToDefaults() {
+    ReturnPooledElements(Object());
     ScoreText->Object().SetActive(false);
     CoinsText->Object().SetActive(false);
 }

@@ -8,6 +8,7 @@
 #include "game/flow/GameManager.h"
 #include "game/progress/GameDataManager.h"
 #include "game/progress/StageManager.h"
+#include "game/ui/PooledElements.h"
 #include "game/ui/UILevelProgressTile.h"
 
 namespace hh {
@@ -27,7 +28,7 @@ void UILevelsBar::Init() {
     m_LevelCount = stages.SubLevelCount();
     startlevel = current - stages.CurrentSubLevel() + 1;
 
-    ReturnTiles();
+    ReturnPooledElements(*LevelsParent);
     for (int i = 0; i < m_LevelCount; ++i) {
         const int level = SaturatingAdd(startlevel, i);
         AddTile(i).Require<UILevelProgressTile>().Init({.levelId = level,
@@ -38,12 +39,6 @@ void UILevelsBar::Init() {
     }
     Tween::CancelAll(FillImg->Object());
     FillImg->fillAmount = FillAt(current - startlevel);
-}
-
-// A scene load takes tiles away unannounced, so the parent's children are the only true list of them.
-void UILevelsBar::ReturnTiles() {
-    const std::vector<SceneObject*> tiles = LevelsParent->Children();
-    for (SceneObject* tile : tiles) ObjectPool::Instance().ReturnItemToPool(tile);
 }
 
 SceneObject& UILevelsBar::AddTile(int index) {

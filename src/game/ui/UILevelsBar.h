@@ -18,7 +18,6 @@ protected:
     void OnEnable() override;
 
 private:
-    void ReturnTiles();
     /// Spreads the tiles so that the first and the last sit on the ends of the bar.
     SceneObject& AddTile(int index);
     /// The share of the bar up to the tile at `index`.

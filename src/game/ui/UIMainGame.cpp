@@ -17,6 +17,7 @@
 #include "game/runner/PowerUpsManager.h"
 #include "game/runner/ScoringSystem.h"
 #include "game/track/Pickup.h"
+#include "game/ui/PooledElements.h"
 #include "game/ui/UICoinDynamic.h"
 #include "game/ui/UIDynamicRichText.h"
 #include "game/ui/UIPowerUp.h"
@@ -57,6 +58,8 @@ void UIMainGame::OnEnable() {
 }
 
 void UIMainGame::OnDisable() { Tween::CancelAll(Object()); }
+
+void UIMainGame::ResetToDefaults() { ReturnPooledElements(Object()); }
 
 void UIMainGame::Initialize() {
     CG->alpha = 1;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/base/PoolItem.h"
 
 namespace hh {
 
@@ -19,7 +20,7 @@ enum class PowerUpType;
 struct PowerUpData;
 
 /// The display during a run: the score, floating texts, flying coins, power-up timers and the hit flash.
-class UIMainGame : public Component {
+class UIMainGame : public Component, public IResetToDefaults {
 public:
     Ref<CanvasGroup> CG;
     Ref<Text> ScoreText;
@@ -41,6 +42,7 @@ public:
     void ProcessFinalScoreMultUX(float mult, int finalScore, Action callback);
     /// Counts up the label only; the running score stays as it is.
     void AnimateScore(int toScore, Action cb);
+    void ResetToDefaults() override;
 
 protected:
     void OnEnable() override;
