@@ -5,7 +5,9 @@
 #include "engine/spline/SplineFollower.h"
 #include "game/base/CurrentGame.h"
 #include "game/flow/GameManager.h"
+#include "game/progress/IncrementalManager.h"
 #include "game/runner/PlayerController.h"
+#include "game/shop/UIUpgradeButton.h"
 #include "game/track/SplineFollowerHelper.h"
 #include "playtest/Route.h"
 
@@ -28,6 +30,21 @@ const Screen::Control* FirstOf(const Screen& screen, std::span<const std::string
         if (const Screen::Control* control = screen.Find(name)) return control;
     }
     return nullptr;
+}
+
+/// Null if none can be paid for in coins.
+const Screen::Control* CheapestUpgrade(const Screen& screen) {
+    const Screen::Control* cheapest = nullptr;
+    int lowestCost = 0;
+    for (const Screen::Control& control : screen.controls) {
+        const auto* upgrade = control.object ? control.object->GetInParent<UIUpgradeButton>() : nullptr;
+        if (!upgrade || !IncrementalManager::Instance().IsNextUpgradeAvailableFor(upgrade->Type)) continue;
+        const int cost = IncrementalManager::Instance().GetNextUpgradeCostFor(upgrade->Type);
+        if (cheapest && cost >= lowestCost) continue;
+        cheapest = &control;
+        lowestCost = cost;
+    }
+    return cheapest;
 }
 
 const PlayerController* RunningCharacter(const Screen& screen) {
@@ -66,6 +83,7 @@ void Person::Act(const Screen& screen, double now) {
 }
 
 const Screen::Control* Person::ChooseControl(const Screen& screen) const {
+    if (const Screen::Control* upgrade = m_Habits.plays ? CheapestUpgrade(screen) : nullptr) return upgrade;
     const Screen::Control* offer = m_Habits.watchesVideos ? FirstOf(screen, kVideoOffers) : nullptr;
     return offer ? offer : FirstOf(screen, kWaysOn);
 }

@@ -1,6 +1,7 @@
 #include "content/Library.h"
 #include "content/screens/ScreenWidgets.h"
 #include "content/screens/Screens.h"
+#include "content/shop/UpgradeButtons.h"
 #include "game/ui/UILevelProgressTile.h"
 #include "game/ui/UILevelsBar.h"
 #include "game/ui/UIMainMenu.h"
@@ -47,6 +48,7 @@ void BuildMainMenu(SceneObject& root) {
 
     const Vec2 upgradesCenter{0, Theme::kBannerHeight + 20 + kUpgradesHeight / 2};
     menu.m_Upgrades = AddRow(page, "Upgrades", At(Anchor::kBottom, upgradesCenter, {1060, kUpgradesHeight}), 20);
+    AddUpgradeButtons(*menu.m_Upgrades);
     SceneObject& left = AddColumn(page, "LeftButtons", At(Anchor::kLeft, {128, 130}, {170, 540}), 30);
     menu.m_FeverRVStartButton = AddNode(left, "FeverOffer", Centered({170, 190}));
     AddColumn(page, "RightButtons", At(Anchor::kRight, {-128, 130}, {170, 540}), 30);

@@ -1,0 +1,76 @@
+#include "content/shop/UpgradeButtons.h"
+
+#include "content/screens/ScreenWidgets.h"
+#include "game/progress/IncrementalManager.h"
+#include "game/shop/UIUpgradeButton.h"
+
+namespace hh::content {
+namespace {
+
+constexpr Vec2 kCardSize{250, 340};
+constexpr float kCardRadius = 52;
+constexpr Place kPricePlace = At(Anchor::kBottom, {0, 50}, {210, 68});
+
+struct UpgradeLook {
+    UpgradeType type;
+    const char* icon;
+    const char* nameKey;
+};
+constexpr UpgradeLook kUpgrades[] = {{UpgradeType::KickForce, "Kick", "upgrade_kick"},
+                                     {UpgradeType::MaxScore, "Multiplier", "upgrade_multiplier"},
+                                     {UpgradeType::Speed, "Speed", "upgrade_speed"},
+                                     {UpgradeType::Offline, "Offline", "upgrade_offline"}};
+
+SceneObject& AddUpArrow(SceneObject& parent) {
+    SceneObject& badge = AddNode(parent, "TapHint", At(Anchor::kTopRight, {-26, -4}, Vec2(62)));
+    AddPanel(badge, "Rim", Stretch(), Theme::kInk, kRound);
+    AddPanel(badge, "Disc", Stretch(5), Theme::kGreen, kRound);
+    AddIcon(badge, "ArrowRight", Stretch(8)).Object().SetLocalEulerAngles({0, 0, 90});
+    Sway(badge, {0, 8});
+    return badge;
+}
+
+void AddPurchaseEffects(SceneObject& slot, UpgradeType type) {
+    AddPanel(slot, "Flash", Stretch(), kWhite, kCardRadius).Object().Add<UIUpgradeFX>().type = type;
+    ParticleSystem& stars = AddUIEffect(slot, "Stars", StarBurst(16, 220));
+    IncrementalManager::onUpgradeType.Subscribe(&stars, [&stars, type](UpgradeType bought) {
+        if (bought == type && stars.IsActiveAndEnabled()) stars.Play();
+    });
+}
+
+void AddUpgradeButton(SceneObject& row, const UpgradeLook& look) {
+    const std::string name(UpgradeName(look.type));
+    SceneObject& slot = AddNode(row, name, Centered(kCardSize));
+    auto& upgrade = slot.Add<UIUpgradeButton>();
+    upgrade.Type = look.type;
+
+    Image& halo = AddPanel(slot, "Halo", Stretch(-8), Theme::kGold.WithAlpha(0.8f), kCardRadius);
+    halo.softness = 24;
+    upgrade.AvailableFX = halo.Object();
+    SceneObject& pulse = AddNode(slot, "Pulse");
+    upgrade.AvailableAnim = Pulse(pulse, 1.03f);
+
+    const ButtonParts parts = AddButton(pulse, name + "Upgrade", "", Centered(kCardSize), Theme::kCard)
+                                  .OnClick(upgrade, &UIUpgradeButton::OnClickUpgrade);
+    SceneObject& face = parts.face;
+    upgrade.UpgradeBtn = parts.button;
+    upgrade.UpgradeBtnImg = face.Get<Image>();
+    AddLabel(face, "Name", Tr(look.nameKey), Theme::kSmall, At(Anchor::kTop, {0, -44}, {214, 56}));
+    AddIcon(face, look.icon, At(Anchor::kTop, {0, -126}, Vec2(124)));
+    upgrade.TitleText = AddLabel(face, "Worth", "", Theme::kSmall, At(Anchor::kBottom, {0, 110}, {214, 52}));
+
+    upgrade.UpgradeAmtText = AddPriceTag(face, "Price", "", kPricePlace);
+    upgrade.DefaultOption = upgrade.UpgradeAmtText->Object().Parent();
+    upgrade.RVOption = AddPriceTag(face, "VideoPrice", Tr("free"), kPricePlace, "Video").Object().Parent();
+    upgrade.RVOption->Require<Image>().color = Theme::kOrange;
+    upgrade.TapHint = AddUpArrow(pulse);
+    AddPurchaseEffects(slot, look.type);
+}
+
+}  // namespace
+
+void AddUpgradeButtons(SceneObject& row) {
+    for (const UpgradeLook& look : kUpgrades) AddUpgradeButton(row, look);
+}
+
+}  // namespace hh::content
