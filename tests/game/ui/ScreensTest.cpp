@@ -91,6 +91,14 @@ TEST_F(ScreensTest, TheStageBarMovesOnWhenALevelIsFinished) {
     EXPECT_TRUE(tiles[2]->CurrLevelIndicator->IsEnabled());
 }
 
+TEST_F(ScreensTest, AStageOfOneLevelShowsAFullBar) {
+    OverrideAsset("Tuning/Stages.json", R"({"startGroup": [{"id": 1, "levels": ["Normal"]}],
+                                            "stagePool": [{"id": 2, "levels": ["Normal", "Normal"]}]})");
+    Boot();
+    EXPECT_EQ(Scenes::FindAll<UILevelProgressTile>().size(), 1u);
+    EXPECT_EQ(Scenes::Find<UILevelsBar>()->FillImg->fillAmount, 1);
+}
+
 TEST_F(ScreensTest, TheContinueOfferDeclinesOnceHoweverItEnds) {
     Boot();
     for (const std::string_view button : {"", "NoThanksButton", "ContinueButton"}) {
