@@ -1,23 +1,25 @@
 # Sourced by the project's scripts, from the repository's root.
 
-# Installs those of the named Debian packages that are missing.
-install_missing() {
-    local missing=() package sudo=()
-    for package in "$@"; do
-        [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
-    done
-    [ ${#missing[@]} -gt 0 ] || return 0
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "Installing: ${missing[*]}" >&2
-    "${sudo[@]}" apt-get update -qq >&2
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# Installs the packages that packages.txt lists for the given groups.
+# A name without an architecture means this machine's own.
+is_installed() {
+    local names=("$1")
+    [[ $1 == *:* ]] || names=("$1:$(dpkg --print-architecture)" "$1:all")
+    [[ $(dpkg-query -W -f='<${db:Status-Status}>' "${names[@]}" 2>/dev/null) == *"<installed>"* ]]
+}
+
+# Installs what is missing of the packages that packages.txt lists for the given groups.
 install_groups() {
-    local group packages=()
-    for group in "$@"; do
-        mapfile -t -O ${#packages[@]} packages < <(awk -v group="$group" '!/^#/ && $2 == group { print $1 }' packages.txt)
-    done
-    install_missing "${packages[@]}"
+    local package group missing=()
+    while read -r package group; do
+        if [[ $package != \#* && " $* " == *" $group "* ]] && ! is_installed "$package"; then missing+=("$package"); fi
+    done <packages.txt
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    echo "Installing: ${missing[*]}" >&2
+    as_root apt-get update -qq >&2
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Errors.h"
+#include "engine/platform/QuietConsole.h"
 
 namespace hh {
 namespace {
@@ -30,6 +31,7 @@ Int2 FitToDisplay(Int2 size) {
 }  // namespace
 
 GlWindow::GlWindow(Kind kind, const std::string& title, Int2 size) {
+    const QuietConsole quiet;
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

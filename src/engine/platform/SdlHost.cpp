@@ -11,6 +11,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/platform/GlWindow.h"
+#include "engine/platform/QuietConsole.h"
 #include "engine/platform/ScreenSize.h"
 #include "engine/render/Texture.h"
 
@@ -161,7 +162,9 @@ void SdlHost::SetMixer(Mixer* mixer) {
                                .samples = 512,
                                .callback = FillAudio,
                                .userdata = mixer};
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) m_AudioDevice = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (const QuietConsole quiet; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        m_AudioDevice = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    }
     if (m_AudioDevice == 0) {
         Log::Warning("No audio device, so the game is silent: {}", SDL_GetError());
         return;
