@@ -6,15 +6,30 @@
 
 namespace hh {
 class SceneObject;
+struct Material;
 struct StateMachine;
 }  // namespace hh
 
 namespace hh::content {
 
+/// A colour of its own, or a shade of the colour of play.
+struct Dye {
+    constexpr Dye(const Color& own, bool followsPlay = false) : color(own), tinted(followsPlay) {}
+
+    Color color;
+    bool tinted;
+};
+
+inline constexpr Dye kPlay{kWhite, true};
+inline constexpr Dye kDarkPlay{kWhite.Shaded(0.72f), true};
+
 /// What a skin hangs on the joints that all characters share. Each part is modelled round its own joint, with the
 /// figure upright and facing +z; one limb serves for both sides. Every builder that is used costs two draw calls.
 struct Outfit {
     struct Part {
+        /// The builder for that dye, dipped in it.
+        MeshBuilder& In(const Dye& dye) { return (dye.tinted ? tinted : painted).Paint(dye.color); }
+
         /// Keeps the colours that it is painted in.
         MeshBuilder painted;
         /// Multiplied by the colour of play.
@@ -37,10 +52,10 @@ struct Outfit {
 
 using Skin = void (*)(Outfit& outfit);
 
-/// Two big round eyes on a face whose front is at `z`.
-void AddRoundEyes(Outfit& outfit, float z, float spacing = 0.66f, float radius = 0.27f);
+/// The joints and the skin on them, with `tint` for the colour of play.
+void BuildFigure(SceneObject& root, Skin skin, const std::shared_ptr<Material>& tint);
 
-/// The joints, the skin on them, its animation and its effects.
+/// The figure in the colour of play, with its animation and its effects.
 void BuildCharacter(SceneObject& root, Skin skin);
 
 /// The one set of animations. It moves the joints "Root", "Hips", "Body", "Head" and "Eyes", and "Arm", "Thigh" and

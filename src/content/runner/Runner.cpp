@@ -1,8 +1,8 @@
 #include "content/runner/Runner.h"
 
 #include "content/Library.h"
+#include "content/characters/Skins.h"
 #include "content/runner/RunnerTemplates.h"
-#include "content/runner/Skins.h"
 #include "engine/physics/Physics.h"
 
 namespace hh::content {

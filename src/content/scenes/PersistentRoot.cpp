@@ -1,3 +1,4 @@
+#include "content/characters/Skins.h"
 #include "content/scenes/GameScenes.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TypeName.h"
@@ -73,6 +74,7 @@ void AddFeedback(SceneObject& root) {
     auto& sprites = AddManager<SpritesManager>(root).allSprites;
     for (const std::string& icon : Resources::List("Icons", ".svg"))
         sprites.push_back(Sprite::Load("Icons/" + icon + ".svg"));
+    AddCharacterIcons(sprites);
     AddManager<KOB_LocalNotificationsManager>(root);
     AddManager<SocialPlatformManager>(root);
 }
