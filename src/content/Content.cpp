@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/Library.h"
+#include "content/boss/BossContent.h"
 #include "content/finish/FinishContent.h"
 #include "content/runner/Runner.h"
 #include "content/scenery/Scenery.h"
@@ -19,6 +20,7 @@ Library RegisterTemplates() {
     RegisterTrack(library);
     RegisterFinish(library);
     RegisterRunner(library);
+    RegisterBoss(library);
     RegisterScenery(library);
     RegisterScreens(library);
     RegisterSystemScreens(library);

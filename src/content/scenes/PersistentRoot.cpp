@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "game/base/ABTestManager.h"
 #include "game/base/ObjectPool.h"
+#include "game/boss/BossManager.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/PlatformServices.h"
 #include "game/feedback/SpritesManager.h"
@@ -114,6 +115,7 @@ void BuildPersistentRoot(SceneObject& root, const std::vector<AssetDetails>& poo
     // The run.
     AddManager<ScoringSystem>(root);
     AddManager<PowerUpsManager>(root);
+    AddManager<BossManager>(root);
 
     // The pool comes late, since a new copy may call any manager above as it is created.
     AddManager<ObjectPool>(root).assetDetails = pooled;

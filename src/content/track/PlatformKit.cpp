@@ -1,7 +1,9 @@
 #include "content/track/PlatformKit.h"
 
 #include "content/track/Pickups.h"
+#include "game/boss/BossLaneGenerator.h"
 #include "game/track/BossLevelVariant.h"
+#include "game/track/ColorChanger.h"
 #include "game/track/LetterSpot.h"
 #include "game/track/PickupGenerator.h"
 #include "game/track/PlatformV2.h"
@@ -42,6 +44,8 @@ void RegisterPlatform(Library& library, std::string_view name, PlatformLayout la
     auto build = [layout = std::move(layout)](SceneObject& root) {
         auto& platform = root.Add<PlatformV2>();
         platform.mainSpline = layout(root);
+        // A lane thrown across a gate would change its worth half way along.
+        if (!root.GetInChildren<ColorChanger>(SceneObject::Search::All)) root.Add<BossLaneGenerator>();
     };
     library.AddPooled(GameTags::EnvBlock, name, std::move(build), {.minCount = minCount});
 }

@@ -12,6 +12,8 @@
 #include "game/base/ABTestManager.h"
 #include "game/base/CurrentGame.h"
 #include "game/base/ObjectPool.h"
+#include "game/boss/BossController.h"
+#include "game/boss/BossManager.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/VibrationManager.h"
 #include "game/flow/FSMManager.h"
@@ -81,6 +83,8 @@ void GameManager::SubscribeToEvents() {
     ColorChanger::onChangeColor.Subscribe(this, &GameManager::ColorChanger_onChangeColor);
     ColorBlock::onCollideWithObstacle.Subscribe(this, &GameManager::ColorBlock_onCollideWithObstacle);
     PlayerController::onBridgeTilePlaced.Subscribe(this, &GameManager::PlayerController_onBridgeTilePlaced);
+    BossController::EventOnApparitionComplete.Subscribe(this, [this] { m_IsBossEntering = false; });
+    BossController::EventOnEscapeComplete.Subscribe(this, &GameManager::OnBossEscape);
 }
 
 void GameManager::OnDestroy() {
@@ -121,6 +125,7 @@ void GameManager::SetUpLevel() {
     }
     SpawnPlayer();
     ColorPlayer(generator.CurrentActiveColor());
+    if (CurrentGame->isBossLevel) SpawnBoss();
 }
 
 void GameManager::ResetParams() {
@@ -186,6 +191,13 @@ void GameManager::TakePlayer(const std::string& modelName) {
 void GameManager::SpawnPlayer() {
     TakePlayer(m_KTRWrapper->GetCurrentlySelectedCharacterName());
     EventOnPlayerSpawn.Raise();
+}
+
+void GameManager::SpawnBoss() {
+    EnvironmentGenerator& generator = EnvironmentGenerator::Instance();
+    m_IsBossEntering = true;
+    BossManager::Instance().GenerateBoss(m_playerController->Speed(), generator.InitialSpline(), generator.Object(),
+                                         generator.CurrentActiveColor());
 }
 
 void GameManager::ChangePlayerCharacter(const std::string& newCharacterid) {

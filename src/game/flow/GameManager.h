@@ -170,6 +170,7 @@ private:
     void ColorPlayer(BlockColor color);
     void TakePlayer(const std::string& modelName);
     void SpawnPlayer();
+    void SpawnBoss();
     void ReturnMainGameUI();
     std::string LevelNumberForPublisher() const;
     void ColorChanger_onChangeColor(BlockColor color, int sectionId);

@@ -1,8 +1,11 @@
 #include "game/track/ColorChanger.h"
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
+#include "game/base/Tags.h"
+#include "game/boss/BossController.h"
 #include "game/feedback/AudioManager.h"
 #include "game/track/EnvironmentGenerator.h"
 #include "game/track/PlayerTrigger.h"
@@ -31,6 +34,8 @@ void ColorChanger::ChangeColor(BlockColor color) {
 }
 
 void ColorChanger::OnTriggerEnter(Collider& other) {
+    if (other.Object().HasTag(GetTagFor(GameTags::Boss)))
+        other.Object().Require<BossController>().ChangeToColor(ChangetoCol);
     if (!IsPlayerTagged(other) || !onChangeColor.HasSubscribers()) return;
     if (BurstFX) BurstFX->Play();
     onChangeColor.Raise(ChangetoCol, m_SectionID);

@@ -179,6 +179,7 @@ private:
     void ResetChunks();
     Routine GenerateMultiplierChunks();
     Routine WaitForStackFallAndProcess(int stackCount);
+    void GenerateBossChest(const Vec3& position);
 
     RowLaneCollectionData m_DefaultRowLaneCollectionData;
     RowLaneCollectionData m_RowBehaviourAbRowLaneCollectionData;

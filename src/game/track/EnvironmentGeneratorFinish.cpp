@@ -4,6 +4,10 @@
 #include "game/base/CurrentGame.h"
 #include "game/base/KOB_Utilities.h"
 #include "game/base/ObjectPool.h"
+#include "game/boss/BossChest.h"
+#include "game/boss/BossController.h"
+#include "game/boss/BossManager.h"
+#include "game/boss/BossMultiplierEnd.h"
 #include "game/finish/Chunk.h"
 #include "game/finish/ScoreMultiplierEnd.h"
 #include "game/finish/ScoreMultiplierPlatform.h"
@@ -25,6 +29,14 @@ float SettlingTime(int stackCount) {
     return KOB_Utilities::GetLinearlyInterpolatedYForX(static_cast<float>(stackCount), 50, 4, 150, 9, false);
 }
 
+/// Gives the boss something to fall into, at the head of the row. Returns its length.
+float PlaceBossPool(SceneObject& row) {
+    auto& pool = ObjectPool::Instance().Take<BossMultiplierEnd>(GameTags::Misc, "BossMultiplierEnd");
+    pool.Object().SetParent(&row, SceneObject::Keep::LocalPose);
+    pool.Init();
+    return pool.GetSize();
+}
+
 }  // namespace
 
 void EnvironmentGenerator::ListenToFinish() {
@@ -37,6 +49,7 @@ void EnvironmentGenerator::ListenToFinish() {
         m_Level.endGameExtraWait = kWaitAfterEndZoneHit;
         m_Level.endGameWait = 0;
     });
+    BossController::EventOnFallComplete.Subscribe(this, &EnvironmentGenerator::GenerateBossChest);
 }
 
 Routine EnvironmentGenerator::GenerateMultiplierChunks() {
@@ -46,7 +59,7 @@ Routine EnvironmentGenerator::GenerateMultiplierChunks() {
     row->SetParent(&Object());
     PlaceAtTrackEnd(*row);
 
-    float z = 0;
+    float z = CurrentGame->isBossLevel ? PlaceBossPool(*row) : 0;
     for (int i = 0; i < m_MultiplierChunkDatas.ChunkCount(); ++i) {
         const Ref<Chunk> chunk = pool.Take<Chunk>(GameTags::Misc, "ScoreMultChunk");
         chunk->Object().SetParent(row);
@@ -110,6 +123,15 @@ Routine EnvironmentGenerator::WaitForStackFallAndProcess(int stackCount) {
     GameManager::Instance().ProcessScoreMult(multiplier);
 }
 
-void EnvironmentGenerator::OnChestOpened(float multiplier) { GameManager::Instance().ProcessScoreMult(multiplier); }
+void EnvironmentGenerator::GenerateBossChest(const Vec3& position) {
+    const Ref<BossController> boss = BossManager::Instance().CurrentBoss();
+    ObjectPool::Instance().Take<BossChest>(GameTags::Misc, "BossChest").Init(position, boss->ChestData());
+    EventOnBossChestGeneration.Raise(position);
+}
+
+void EnvironmentGenerator::OnChestOpened(float multiplier) {
+    BossManager::Instance().ReturnCurrentBoss();
+    GameManager::Instance().ProcessScoreMult(multiplier);
+}
 
 }  // namespace hh

@@ -3,6 +3,7 @@
 #include "game/base/ABTestManager.h"
 #include "game/base/CurrentGame.h"
 #include "game/base/ObjectPool.h"
+#include "game/boss/BossLaneGenerator.h"
 #include "game/flow/GameManager.h"
 #include "game/runner/PowerUp.h"
 #include "game/runner/PowerUpsManager.h"
@@ -44,6 +45,8 @@ void PlatformV2::Initialize(const SplinePlatformDetails& details) {
     m_CurrentPathLightIndex = 0;
     if (details.setDirty) mainSpline->ForceDirtySpline();
     PlaceRoadsideArt(details, details.platformNumber % 2 == 0 ? kFarArtOffset : 0);
+    m_BossLaneGenerator = Object().Get<BossLaneGenerator>();
+    if (m_BossLaneGenerator) m_BossLaneGenerator->Init(*mainSpline);
 
     const auto& flags = ABTestManager::Instance();
     if (flags.PowerUps) PlacePowerUp();
@@ -110,6 +113,11 @@ void PlatformV2::UpdateCheckPoints(float worldDistance) {
 
 void PlatformV2::OnEndSplineReached() {
     if (HasCheckpoints()) EventOnCheckpointReached.Raise();
+}
+
+void PlatformV2::OnBossGenerationDelayReached(float percent, BlockColor color, const Vec3& position,
+                                              const GenerationData& data) {
+    if (m_BossLaneGenerator) m_BossLaneGenerator->GenerateLanes(percent, color, position, data);
 }
 
 void PlatformV2::OnUpdate() {

@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "game/base/BlockColor.h"
 #include "game/track/SplinePlatform.h"
 
 namespace hh {
 
+class BossLaneGenerator;
 class Checkpoint;
 class PathLight;
+struct GenerationData;
 
 /// Any platform but the finish. It dresses itself once it is placed, and returns to the pool behind the character.
 class PlatformV2 : public SplinePlatform {
@@ -27,6 +30,9 @@ public:
     void UpdatePathLights(float worldDistance);
     void UpdateCheckPoints(float worldDistance);
     void OnEndSplineReached();
+    /// Does nothing on a platform without a `BossLaneGenerator`.
+    void OnBossGenerationDelayReached(float percent, BlockColor color, const Vec3& position,
+                                      const GenerationData& data);
 
     void ResetToDefaults() override;
 
@@ -50,6 +56,7 @@ private:
     /// In local space, at the road's end: 1 is its right edge and -1 its left.
     Vec3 EndCorner(float side) const;
 
+    Ref<BossLaneGenerator> m_BossLaneGenerator;
     std::vector<Ref<PickupGenerator>> pugs;
     std::vector<PathLightPattern> m_PathLightPatterns;
     std::size_t m_CurrentPathLightIndex = 0;
