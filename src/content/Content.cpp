@@ -3,6 +3,7 @@
 #include "content/Library.h"
 #include "content/boss/BossContent.h"
 #include "content/finish/FinishContent.h"
+#include "content/publisher/PublisherContent.h"
 #include "content/runner/Runner.h"
 #include "content/scenery/Scenery.h"
 #include "content/scenes/GameScenes.h"
@@ -24,6 +25,8 @@ Library RegisterTemplates() {
     RegisterScenery(library);
     RegisterScreens(library);
     RegisterSystemScreens(library);
+    RegisterPublisherScreens();
+    RegisterDebuggerScreens();
     return library;
 }
 

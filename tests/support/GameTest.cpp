@@ -3,11 +3,13 @@
 #include "content/Content.h"
 #include "game/flow/LevelLoader.h"
 #include "game/progress/StageManager.h"
+#include "publisher/sdk/Privacy.h"
 
 namespace hh {
 
 void GameTest::Launch() {
     StartApplication();
+    if (answerConsent && !sdk::Privacy::Answer()) sdk::Privacy::StoreAnswer(true);
     content::StartGame(publisher);
 }
 

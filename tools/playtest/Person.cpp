@@ -22,8 +22,8 @@ constexpr float kUnitsPerScreenWidth = 30.375f;
 
 // Buttons by name, the most wanted first.
 constexpr std::string_view kVideoOffers[] = {"ContinueButton", "VideoButton"};
-constexpr std::string_view kWaysOn[] = {"ClaimButton", "NoThanksButton", "NextLevelButton", "RestartButton",
-                                        "Ok",          "Close",          "PlayButton"};
+constexpr std::string_view kWaysOn[] = {"CloseAd",       "ClaimButton", "NoThanksButton", "NextLevelButton",
+                                        "RestartButton", "Ok",          "Close",          "PlayButton"};
 
 const Screen::Control* FirstOf(const Screen& screen, std::span<const std::string_view> names) {
     for (const std::string_view name : names) {
@@ -83,6 +83,8 @@ void Person::Act(const Screen& screen, double now) {
 }
 
 const Screen::Control* Person::ChooseControl(const Screen& screen) const {
+    if (const Screen::Control* answer = screen.Find(m_Habits.consents ? "ConsentAccept" : "ConsentDecline"))
+        return answer;
     if (const Screen::Control* upgrade = m_Habits.plays ? CheapestUpgrade(screen) : nullptr) return upgrade;
     const Screen::Control* offer = m_Habits.watchesVideos ? FirstOf(screen, kVideoOffers) : nullptr;
     return offer ? offer : FirstOf(screen, kWaysOn);

@@ -20,6 +20,7 @@ std::optional<Vec2> ReachablePoint(const SceneObject& object) {
 }
 
 void LookAtCanvas(const SceneObject& canvas, Screen& screen) {
+    if (canvas.Name() == "Banner") return;  // it is on every screen, and leads nowhere
     screen.canvases.push_back(canvas.Name());
     for (const hh::Control* control : canvas.GetAllInChildren<hh::Control>()) {
         if (!control->IsUsable()) continue;

@@ -3,6 +3,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/TypeName.h"
 #include "engine/render/Material.h"
+#include "game/ads/AndroidDeviceInfoReporter.h"
+#include "game/ads/KOB_AdManager.h"
 #include "game/base/ABTestManager.h"
 #include "game/base/ObjectPool.h"
 #include "game/boss/BossManager.h"
@@ -78,6 +80,8 @@ void AddFeedback(SceneObject& root) {
     AddCharacterIcons(sprites);
     AddManager<KOB_LocalNotificationsManager>(root);
     AddManager<SocialPlatformManager>(root);
+    AddManager<KOB_AdManager>(root);
+    AddManager<AndroidDeviceInfoReporter>(root);
 }
 
 void AddGameManager(SceneObject& root) {

@@ -2,10 +2,12 @@
 #include "content/screens/ScreenWidgets.h"
 #include "content/screens/Screens.h"
 #include "content/shop/UpgradeButtons.h"
+#include "engine/Application.h"
 #include "game/ui/UILevelProgressTile.h"
 #include "game/ui/UILevelsBar.h"
 #include "game/ui/UIMainMenu.h"
 #include "game/ui/UISettingsMenu.h"
+#include "publisher/debugger/Overlay.h"
 
 namespace hh::content {
 
@@ -86,7 +88,8 @@ Image& AddSettingIcon(const ButtonParts& row, std::string_view icon) {
 void BuildSettings(SceneObject& root) {
     SceneObject& page = MakePopUp(root, SortOrder::kScreen);
     auto& menu = root.Add<UISettingsMenu>();
-    SceneObject& card = AddDialog(page, Tr("settings"), {880, 900});
+    const bool hasDebugger = Application::IsDevelopmentBuild();
+    SceneObject& card = AddDialog(page, Tr("settings"), {880, hasDebugger ? 1120 : 900});
     AddCloseButton(card).OnClick(menu, &UISettingsMenu::CloseMenu);
     SceneObject& rows = AddColumn(card, "Rows", Stretch(40, 50, 40, 120), 36);
 
@@ -109,6 +112,11 @@ void BuildSettings(SceneObject& root) {
         AddSettingButton(rows, "CheatButton", Tr("cheats"), Theme::kGrey).OnClick(menu, &UISettingsMenu::LoadCheatMenu);
     AddSettingIcon(cheats, "Bug");
     menu.CheatMenuObj = cheats.object;
+
+    if (!hasDebugger) return;
+    const ButtonParts debugger = AddSettingButton(rows, "DebuggerButton", Tr("debugger"), Theme::kGrey)
+                                     .OnClick(Corvane::Debugger::Overlay::Show);
+    AddSettingIcon(debugger, "Video");
 }
 
 }  // namespace

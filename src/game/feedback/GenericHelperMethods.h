@@ -16,6 +16,9 @@ public:
     static constexpr std::string_view kGooglePlusLinkKey = "GooglePlusLink";
 
     void ReturnObjectToPool();
+    void ShowInterstitialAd();
+    /// For that many gems.
+    void RewardedVideoWithReward(int rewardAmt);
     void OpenObjectives();
     void CloseObjectives();
     /// Tests every achievement again.
