@@ -6,8 +6,8 @@ namespace {
 
 /// A round body with a paler front.
 void AddBelly(Outfit& outfit, const Dye& back, const Color& front) {
-    outfit.body.In(back).At({0, 0.36f, 0}, {}, {1, 1, 0.88f}).Sphere(0.86f, 18);
-    outfit.body.In(front).At({0, 0.3f, 0.3f}, {}, {1, 1.05f, 0.82f}).Sphere(0.62f, 16);
+    outfit.body.In(back).At({0, 0.36f, 0}, {}, {1, 1, 0.88f}).Sphere(0.86f, 22);
+    outfit.body.In(front).At({0, 0.3f, 0.5f}, {}, {1, 1.05f, 0.62f}).Sphere(0.58f, 20);
 }
 
 void AddPaws(Outfit& outfit, const Dye& fur, const Color& toes) {
@@ -43,7 +43,7 @@ void Robot(Outfit& outfit) {
     for (const float y : {0.46f, 0.66f}) outfit.body.In(kInk).At({0.2f, y, 0.58f}).Box({0.24f, 0.08f, 0.04f});
     outfit.body.In(kBrass).At({0, 0.5f, -0.9f}, kAlongZ).Cylinder(0.11f, 0.85f, 10);
 
-    outfit.arm.In(kSilver).At({}).Sphere(0.28f, 10).At({0, -0.9f, 0}, kAlongX).Torus(0.18f, 0.11f, 12);
+    outfit.arm.In(kSilver).At({}).Sphere(0.28f, 10).At({0, -0.9f, 0}, kAlongZ).Torus(0.18f, 0.11f, 12);
     for (const float y : {-0.3f, -0.46f, -0.62f}) outfit.arm.In(kIron).At({0, y, 0}, {}, {1, 0.6f, 1}).Sphere(0.2f, 8);
     outfit.thigh.In(kIron).At({0, -0.28f, 0}).Cylinder(0.17f, 0.5f, 10);
     outfit.shin.In(kSilver).At({}).Sphere(0.23f, 10).At({0, -0.2f, 0}).Cone(0.27f, 0.18f, 0.3f, 10);
@@ -52,8 +52,9 @@ void Robot(Outfit& outfit) {
 
 /// An egg of a bird in a bobble hat and a long scarf.
 void Penguin(Outfit& outfit) {
+    constexpr Color kPlumage = Color::Hex(0x6A80BD);
     constexpr Color kBeak = Color::Hex(0xFFAE4A);
-    outfit.head.In(kCharcoal).At({0, 0.5f, 0}, {}, {1, 0.92f, 0.92f}).Sphere(0.8f, 18);
+    outfit.head.In(kPlumage).At({0, 0.5f, 0}, {}, {1, 0.92f, 0.92f}).Sphere(0.8f, 18);
     for (const float side : kBothSides) {
         outfit.head.In(kLinen).At({side * 0.24f, 0.48f, 0.32f}, {}, {1, 1.1f, 0.92f}).Sphere(0.45f, 14);
     }
@@ -63,13 +64,13 @@ void Penguin(Outfit& outfit) {
     ModelDome(outfit.head.In(kPlay).At({0, 0.98f, -0.12f}, kTilt), 0.66f, 0.66f);
     outfit.head.In(kLinen).At({0, 0.98f, -0.12f}, kTilt).Torus(0.62f, 0.13f, 18).At({0, 1.76f, -0.35f}).Sphere(0.26f);
 
-    outfit.body.In(kCharcoal).At({0, 0.2f, 0}, {}, {1, 1.1f, 0.9f}).Sphere(0.9f, 18);
-    outfit.body.In(kLinen).At({0, 0.12f, 0.27f}, {}, {1, 1.12f, 0.88f}).Sphere(0.69f, 16);
-    outfit.body.In(kCharcoal).At({0, -0.38f, -0.85f}, {-100, 0, 0}, {1, 1, 0.45f}).Cone(0.45f, 0.04f, 0.7f, 10);
+    outfit.body.In(kPlumage).At({0, 0.2f, 0}, {}, {1, 1.1f, 0.9f}).Sphere(0.9f, 22);
+    outfit.body.In(kLinen).At({0, 0.14f, 0.44f}, {}, {1, 1.12f, 0.7f}).Sphere(0.72f, 22);
+    outfit.body.In(kPlumage).At({0, -0.38f, -0.85f}, {-100, 0, 0}, {1, 1, 0.45f}).Cone(0.45f, 0.04f, 0.7f, 10);
     AddScarf(outfit, kPlay, 1.4f);
 
-    outfit.arm.In(kCharcoal).At({0, -0.48f, 0}, {}, {0.3f, 1, 0.48f}).Sphere(0.66f);
-    outfit.thigh.In(kCharcoal).At({0, -0.3f, 0}).Capsule(0.28f, 0.85f, 10);
+    outfit.arm.In(kPlumage).At({0, -0.48f, 0}, {}, {0.3f, 1, 0.48f}).Sphere(0.66f);
+    outfit.thigh.In(kPlumage).At({0, -0.3f, 0}).Capsule(0.28f, 0.85f, 10);
     outfit.shin.In(kBeak).At({0, -0.25f, 0}).Cylinder(0.12f, 0.6f, 8);
     for (const float spread : {-24.0f, 0.0f, 24.0f}) {
         outfit.shin.In(kBeak).At(Around(spread, 0.26f, -0.53f), {0, spread, 0}, {0.42f, 0.26f, 1}).Sphere(0.42f, 8);
@@ -78,7 +79,7 @@ void Penguin(Outfit& outfit) {
 
 /// Round ears, and a rucksack of bamboo.
 void Panda(Outfit& outfit) {
-    constexpr Color kBlackFur = Color::Hex(0x41465F);
+    constexpr Color kBlackFur = Color::Hex(0x575D7E);
     constexpr Color kBamboo = Color::Hex(0x8FD171);
     outfit.head.In(kLinen).At({0, 0.6f, 0}, {}, {1, 0.8f, 0.8f}).Sphere(0.92f, 20);
     outfit.head.In(kIvory).At({0, 0.33f, 0.6f}, {}, {1.2f, 0.8f, 0.8f}).Sphere(0.28f);
@@ -93,7 +94,7 @@ void Panda(Outfit& outfit) {
         outfit.body.In(kPlay).At({side * 0.4f, 0.5f, 0}, kAlongX, {0.95f, 1.6f, 1}).Torus(0.66f, 0.07f);
     }
 
-    AddBelly(outfit, kLinen, kIvory);
+    AddBelly(outfit, kLinen, kLinen);
     outfit.body.In(kBlackFur).At({0, 0.86f, 0}, {}, {1, 0.42f, 0.75f}).Sphere(0.82f, 14);
     outfit.body.In(kBlackFur).At({0, -0.22f, -0.62f}).Sphere(0.22f, 10);
     outfit.body.In(kPlay).At({0, 0.55f, -0.88f}).RoundedBox({1.15f, 1, 0.62f}, 0.26f, 4);
@@ -174,14 +175,14 @@ void Alien(Outfit& outfit) {
         ModelRod(outfit.head.In(kHide), {side * 0.8f, 0.7f, 0}, {side * 1.2f, 0.85f, 0}, 0.06f, 0.2f);
     }
 
-    outfit.body.In(kPlay).At({0, 0.45f, 0}, {}, {1.15f, 1, 0.9f}).Capsule(0.55f, 1.35f, 14);
-    outfit.body.In(kSilver).At({0, 1, 0}).Torus(0.42f, 0.12f);
-    ModelStar(outfit.body.In(kBrass).At({0, 0.62f, 0.49f}), 0.2f, 0.08f);
+    outfit.body.In(kLinen).At({0, 0.45f, 0}, {}, {1.15f, 1, 0.9f}).Capsule(0.55f, 1.35f, 14);
+    outfit.body.In(kPlay).At({0, 1, 0}).Torus(0.42f, 0.12f);
+    ModelStar(outfit.body.In(kPlay).At({0, 0.66f, 0.49f}), 0.2f, 0.08f);
     constexpr std::array<Vec2, 5> kSaucer{{{0, -0.35f}, {0.6f, -0.32f}, {1.2f, -0.1f}, {1.2f, -0.02f}, {0.55f, 0.26f}}};
-    outfit.body.In(kSilver).At({}).Lathe(kSaucer, 22);
-    outfit.body.In(kPlay).At({0, -0.06f, 0}).Torus(1.18f, 0.09f, 22);
+    outfit.body.In(kPlay).At({}).Lathe(kSaucer, 22);
+    outfit.body.In(kSilver).At({0, -0.1f, 0}).Torus(1.14f, 0.14f, 22).At({0, 0.26f, 0}).Torus(0.6f, 0.12f);
     for (int lamp = 0; lamp < 8; ++lamp) {
-        outfit.body.In(kBrass).At(Around(45 * static_cast<float>(lamp), 0.9f, 0.1f)).Sphere(0.11f, 8);
+        outfit.body.In(kIvory).At(Around(45 * static_cast<float>(lamp), 0.9f, 0.1f)).Sphere(0.11f, 8);
     }
     outfit.arm.In(kHide).At({0, -0.4f, 0}).Capsule(0.16f, 1.1f, 10).At({0, -0.9f, 0}).Sphere(0.25f, 10);
     outfit.arm.In(kSilver).At({}).Sphere(0.27f, 10);

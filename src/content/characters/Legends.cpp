@@ -22,13 +22,13 @@ void AddSword(Outfit& outfit, float side, float z, const Color& blade) {
 void AddParrot(Outfit& outfit, const Vec3& perch) {
     constexpr Color kFeathers = Color::Hex(0x6CCB78);
     const Vec3 head = perch + Vec3(0.04f, 0.58f, 0.06f);
-    ModelCurl(outfit.body.In(kFeathers), perch + kUp * 0.24f, perch + Vec3(0, 0, -0.25f), perch + Vec3(0.1f, 0, -0.8f),
+    ModelCurl(outfit.head.In(kFeathers), perch + kUp * 0.24f, perch + Vec3(0, 0, -0.25f), perch + Vec3(0.1f, 0, -0.8f),
               0.25f, 0.05f);
-    outfit.body.In(kFeathers).At(head).Sphere(0.21f, 10);
-    outfit.body.In(kPlay).At(head + Vec3(0, 0.2f, -0.06f), {-30, 0, 0}).Capsule(0.07f, 0.34f, 6);
-    ModelRod(outfit.body.In(kBrass), head + kForward * 0.14f, head + Vec3(0, -0.1f, 0.42f), 0.11f, 0);
+    outfit.head.In(kFeathers).At(head).Sphere(0.21f, 10);
+    outfit.head.In(kPlay).At(head + Vec3(0, 0.2f, -0.06f), {-30, 0, 0}).Capsule(0.07f, 0.34f, 6);
+    ModelRod(outfit.head.In(kBrass), head + kForward * 0.14f, head + Vec3(0, -0.1f, 0.42f), 0.11f, 0);
     for (const float side : kBothSides)
-        outfit.body.In(kInk).At(head + Vec3(side * 0.13f, 0.06f, 0.14f)).Sphere(0.05f, 6);
+        outfit.head.In(kInk).At(head + Vec3(side * 0.13f, 0.06f, 0.14f)).Sphere(0.05f, 6);
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void Pirate(Outfit& outfit) {
     AddTorso(outfit, kPlay, kIvory);
     AddBelt(outfit, kChestnut);
     outfit.body.In(kLinen).At({0, 0.66f, 0.48f}).RoundedBox({0.44f, 0.7f, 0.16f}, 0.07f);
-    AddParrot(outfit, {1.02f, 1, -0.42f});
+    AddParrot(outfit, {0.92f, 1.5f, 0});
     AddArms(outfit, kPlay, kLinen, kTanSkin);
     AddLegs(outfit, kIvory, kChestnut);
     AddBoots(outfit, kChestnut, kLeather);
@@ -73,11 +73,11 @@ void Pirate(Outfit& outfit) {
 
 /// A hood, a flying headband and crossed swords.
 void Ninja(Outfit& outfit) {
-    constexpr Color kCloth = Color::Hex(0x5A6188);
+    constexpr Color kCloth = Color::Hex(0x6B72A3);
     outfit.head.In(kCloth).At({0, 0.6f, 0}).RoundedBox({1.54f, 1.36f, 1.34f}, 0.58f, 4);
     outfit.head.In(kFairSkin).At({0, 0.6f, 0.44f}).RoundedBox({1.26f, 0.54f, 0.52f}, 0.25f, 4);
     AddEyes(outfit, 0.68f, 0.58f, 0.21f);
-    outfit.head.In(kPlay).At({0, 0.96f, 0}, {}, {1, 0.24f, 1}).RoundedBox({1.6f, 1.3f, 1.42f}, 0.58f, 4);
+    outfit.head.In(kPlay).At({0, 0.96f, 0}, {}, {1, 0.3f, 1}).RoundedBox({1.6f, 1.3f, 1.42f}, 0.58f, 4);
     ModelStar(outfit.head.In(kSilver).At({0, 1, 0.71f}), 0.17f, 0.08f);
     ModelStreamers(outfit.head.In(kPlay), {0, 0.98f, -0.76f}, 1.5f);
     ModelCurl(outfit.head.In(kCloth), {0, 1.3f, -0.1f}, {0, 1.75f, -0.1f}, {0, 1.7f, -0.5f}, 0.22f, 0.06f);
@@ -165,9 +165,9 @@ void Wizard(Outfit& outfit) {
     AddBeard(outfit, kSnow, 0.9f);
     outfit.head.In(kDarkPlay).At({0, 1.04f, -0.1f}, {-9, 0, 0}, {1, 0.09f, 1}).Sphere(1.12f, 20);
     outfit.head.In(kPlay).At({0, 1.42f, -0.14f}, {-6, 0, 0}).Cone(0.72f, 0.36f, 0.76f, 16);
-    ModelCurl(outfit.head.In(kPlay), {0, 1.72f, -0.17f}, {0, 2.5f, -0.25f}, {0.35f, 2.2f, -0.85f}, 0.39f, 0.06f);
+    ModelCurl(outfit.head.In(kPlay), {0, 1.72f, -0.17f}, {0, 2.5f, -0.25f}, {-0.6f, 2.15f, -0.6f}, 0.39f, 0.06f);
     outfit.head.In(kBrass).At({0, 1.16f, -0.11f}, {-7, 0, 0}).Cone(0.72f, 0.64f, 0.16f, 16);
-    outfit.head.In(kBrass).At({0.38f, 2.14f, -0.9f}).Sphere(0.14f, 8);
+    outfit.head.In(kBrass).At({-0.66f, 2.09f, -0.63f}).Sphere(0.14f, 8);
     ModelStar(outfit.head.In(kBrass).At({0, 1.58f, 0.36f}, {-30, 0, 0}), 0.22f, 0.08f);
 
     constexpr std::array<Vec2, 5> kRobe{{{0, -0.42f}, {0.96f, -0.42f}, {0.74f, 0.35f}, {0.64f, 0.9f}, {0.3f, 1.1f}}};

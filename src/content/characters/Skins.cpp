@@ -27,14 +27,14 @@ struct Member {
 
 /// In the catalogue's order.
 constexpr std::array<Member, 18> kCast{{
-    {Hauler, kRed},
+    {Hauler, kCyan},
     {Builder, kAmber},
-    {Chef, kCyan},
+    {Chef, kRed},
     {Cowboy, kViolet},
     {Pirate, kRed},
     {Ninja, kAmber},
     {Viking, kCyan},
-    {Farmer, kViolet},
+    {Farmer, kRed},
     {Diver, kAmber},
     {Robot, kCyan},
     {Astronaut, kAmber},
@@ -55,9 +55,9 @@ std::string SitterPath(std::size_t index) { return "Portraits/" + IdOf(index); }
 void BuildSitter(SceneObject& root, const Member& member) {
     BuildFigure(root, member.skin, std::make_shared<Material>(Material{.color = member.iconColor, .gloss = 0.4f}));
     SceneObject& body = *root.FindDescendant("Body");
-    body.FindDescendant("ArmL")->SetLocalEulerAngles({0, 0, -28});
-    body.FindDescendant("ArmR")->SetLocalEulerAngles({-25, 0, 112});
-    body.FindDescendant("Head")->SetLocalEulerAngles({-4, -6, 5});
+    body.FindDescendant("ArmL")->SetLocalEulerAngles({-20, 0, -122});
+    body.FindDescendant("ArmR")->SetLocalEulerAngles({0, 0, 26});
+    body.FindDescendant("Head")->SetLocalEulerAngles({-2, 8, -5});
 }
 
 }  // namespace
@@ -71,9 +71,9 @@ void RegisterSkins(Library& library) {
 }
 
 void AddCharacterIcons(std::vector<Sprite>& sprites) {
-    constexpr Vec3 kEye{-4, 3.8f, 11};
-    constexpr Vec3 kLookAt{0, 2.3f, 0};
-    constexpr float kFieldOfView = 24;
+    constexpr Vec3 kEye{4.5f, 3.8f, 11};
+    constexpr Vec3 kLookAt{0, 2.2f, 0};
+    constexpr float kFieldOfView = 23.5f;
     for (std::size_t i = 0; i < kCast.size(); ++i) {
         sprites.push_back(ModelPortrait::Still(IdOf(i), SitterPath(i), kEye, kLookAt, kFieldOfView));
     }

@@ -71,14 +71,14 @@ void AddEyes(Outfit& outfit, float z, float spacing, float radius) {
 void AddSmile(Outfit& outfit, const Vec3& position, float halfWidth, const Color& color) {
     const Vec3 corner = position + kUp * 0.08f;
     ModelCurl(outfit.head.In(color), corner - kRight * halfWidth, position + Vec3(0, -0.08f, halfWidth / 8),
-              corner + kRight * halfWidth, 0.04f, 0.04f);
+              corner + kRight * halfWidth, 0.035f, 0.035f);
 }
 
 void AddHead(Outfit& outfit, const Color& skin) {
     outfit.head.In(skin).At({0, 0.56f, 0}).RoundedBox({1.5f, 1.2f, 1.3f}, 0.5f, 4);
     for (const float side : kBothSides) outfit.head.In(skin).At({side * 0.78f, 0.5f, 0.1f}).Sphere(0.17f, 8);
     outfit.head.In(skin * Color{1, 0.82f, 0.85f}).At({0, 0.4f, 0.68f}).Sphere(0.13f, 10);
-    AddSmile(outfit, {0, 0.16f, 0.56f});
+    AddSmile(outfit, {0, 0.18f, 0.55f}, 0.19f);
 }
 
 void AddHair(Outfit& outfit, const Dye& dye) {
@@ -157,7 +157,7 @@ void AddLegs(Outfit& outfit, const Dye& thigh, const Dye& shin) {
 
 void AddBoots(Outfit& outfit, const Dye& upper, const Dye& sole) {
     outfit.shin.In(upper).At({0, -0.4f, 0.13f}).RoundedBox({0.56f, 0.36f, 0.84f}, 0.17f, 3);
-    outfit.shin.In(sole).At({0, -0.56f, 0.13f}).RoundedBox({0.6f, 0.14f, 0.9f}, 0.06f);
+    outfit.shin.In(sole).At({0, -0.55f, 0.13f}, {}, {1, 0.32f, 1}).RoundedBox({0.62f, 0.5f, 0.9f}, 0.22f, 3);
 }
 
 }  // namespace hh::content

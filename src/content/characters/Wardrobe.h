@@ -13,7 +13,7 @@ inline constexpr Color kTanSkin = Color::Hex(0xE5A673);
 inline constexpr Color kBrownSkin = Color::Hex(0xB0764E);
 inline constexpr Color kInk = Color::Hex(0x1C2138);
 /// As dark as cloth can be and still show against the road.
-inline constexpr Color kCharcoal = Color::Hex(0x4B5170);
+inline constexpr Color kCharcoal = Color::Hex(0x626C96);
 inline constexpr Color kLinen = Color::Hex(0xF7F9FF);
 inline constexpr Color kIvory = Color::Hex(0xFFF1D2);
 inline constexpr Color kLeather = Color::Hex(0xC98F56);

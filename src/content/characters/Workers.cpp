@@ -21,6 +21,17 @@ void AddLadder(Outfit& outfit) {
     }
 }
 
+MeshData CurledBrim() {
+    constexpr float kCurl = 0.26f;
+    MeshData brim = MeshBuilder().At({}, {}, {1.22f, 0.08f, 1}).Sphere(1, 24).Data();
+    for (Vertex& vertex : brim.vertices) {
+        const float x = vertex.position.x;
+        vertex.position.y += kCurl * x * x * std::abs(x);
+        vertex.normal.x -= vertex.normal.y * 3 * kCurl * x * std::abs(x);
+    }
+    return brim;
+}
+
 void AddCarrotBasket(Outfit& outfit) {
     outfit.body.In(kLeather).At({0, 0.3f, -0.92f}).Cone(0.36f, 0.52f, 0.75f);
     outfit.body.In(kStraw).At({0, 0.68f, -0.92f}).Torus(0.5f, 0.08f).At({0, 0.3f, -0.92f}).Torus(0.43f, 0.05f);
@@ -43,9 +54,8 @@ void Hauler(Outfit& outfit) {
     ModelDome(outfit.head.In(kPlay).At({0, 0.92f, -0.06f}, kTilt), 0.82f, 0.66f);
     outfit.head.In(kLinen).At({0, 0.8f, -0.78f}, {-6, 0, 0}, {1, 0.14f, 1}).Sphere(0.62f, 16);
     outfit.head.In(kLinen).At({0, 1.57f, -0.2f}).Sphere(0.12f, 8);
-    for (const float x : {-0.2f, 0.0f, 0.2f}) {
-        outfit.head.In(kChestnut).At({x, 1.1f, 0.64f}, {50, 0, -x * 150}).Capsule(0.11f, 0.46f, 8);
-    }
+    outfit.head.In(kLinen).At({0, 0.95f, -0.06f}, kTilt).Torus(0.8f, 0.06f, 18);
+    ModelCurl(outfit.head.In(kChestnut), {-0.12f, 1.14f, 0.55f}, {0, 1.1f, 0.95f}, {0.22f, 1.38f, 0.85f}, 0.2f, 0.04f);
 
     AddDungarees(outfit, kLinen, kPlay);
     AddArms(outfit, kLinen, kFairSkin, kLeather);
@@ -57,12 +67,13 @@ void Hauler(Outfit& outfit) {
 void Builder(Outfit& outfit) {
     AddHead(outfit, kBrownSkin);
     AddEyes(outfit);
-    AddHair(outfit, kInk);
-    AddMoustache(outfit, kInk);
+    constexpr Color kHair = Color::Hex(0x553524);
+    AddHair(outfit, kHair);
+    AddMoustache(outfit, kHair);
     constexpr Vec3 kTilt{-10, 0, 0};
     ModelDome(outfit.head.In(kPlay).At({0, 0.97f, -0.04f}, kTilt), 0.84f, 0.72f);
     outfit.head.In(kPlay).At({0, 1, 0.02f}, kTilt).Cylinder(0.95f, 0.1f, 18);
-    outfit.head.In(kLinen).At({0, 1.16f, -0.08f}, kTilt, {0.22f, 0.72f, 1}).Sphere(0.89f, 20);
+    ModelDome(outfit.head.In(kLinen).At({0, 1.02f, -0.05f}, kTilt, {0.25f, 1, 1}), 0.9f, 0.76f);
     for (const float side : kBothSides) {
         outfit.head.In(kLinen).At({side * 0.86f, 0.55f, 0.05f}, {}, {0.65f, 1, 1}).Sphere(0.36f);
         outfit.body.In(kLinen).At({side * 0.33f, 0.68f, 0}).RoundedBox({0.18f, 0.9f, 1.12f}, 0.09f, 2);
@@ -114,13 +125,10 @@ void Cowboy(Outfit& outfit) {
     AddHead(outfit, kTanSkin);
     AddEyes(outfit);
     AddHair(outfit, kChestnut);
-    outfit.head.In(kLeather).At({0, 1.03f, -0.08f}, {-8, 0, 0}, {0.95f, 0.1f, 1}).Sphere(1.02f, 18);
+    outfit.head.In(kLeather).At({0, 1.02f, -0.1f}, {-8, 0, 0}).Append(CurledBrim());
     outfit.head.In(kLeather).At({0, 1.3f, -0.1f}, {-8, 0, 0}).Cone(0.64f, 0.52f, 0.55f, 16);
     outfit.head.In(kPlay).At({0, 1.2f, -0.09f}, {-8, 0, 0}).Cone(0.66f, 0.61f, 0.22f, 16);
     for (const float side : kBothSides) {
-        outfit.head.In(kLeather)
-            .At({side * 0.92f, 1.2f, -0.08f}, {-8, 0, side * 36}, {0.62f, 0.11f, 1})
-            .Sphere(0.84f, 16);
         outfit.head.In(kLeather).At({side * 0.2f, 1.56f, -0.14f}, {-8, 0, 0}, {0.68f, 0.55f, 1}).Sphere(0.5f);
     }
     ModelStar(outfit.head.In(kBrass).At({0, 1.36f, 0.54f}, {-16, 0, 0}), 0.2f, 0.1f);
@@ -209,9 +217,9 @@ void Diver(Outfit& outfit) {
 void Astronaut(Outfit& outfit) {
     constexpr Vec3 kHelmet{0, 0.66f, -0.1f};
     outfit.head.In(kLinen).At(kHelmet).Sphere(0.95f, 20);
-    outfit.head.In(kPlay).At(kHelmet + Vec3(0, 0.03f, -0.04f), {}, {0.55f, 1, 1}).Sphere(0.96f, 20);
+    outfit.head.In(kPlay).At(kHelmet + Vec3(0, 0, -0.02f), kAlongX, {1, 2.2f, 1}).Torus(0.86f, 0.14f, 24);
     outfit.head.In(Color::Hex(0x2E3A6B)).At({0, 0.62f, 0.45f}, {}, {1, 0.8f, 0.66f}).Sphere(0.74f, 18);
-    outfit.head.In(kBrass).At({0, 0.62f, 0.56f}, kAlongZ, {1, 1, 0.84f}).Torus(0.71f, 0.08f, 20);
+    outfit.head.In(kBrass).At({0, 0.62f, 0.62f}, kAlongZ, {1, 1, 0.86f}).Torus(0.69f, 0.11f, 20);
     AddEyes(outfit, 0.88f, 0.54f, 0.2f);
     AddSmile(outfit, {0, 0.29f, 0.84f}, 0.14f, kLinen);
     for (const float side : kBothSides) {

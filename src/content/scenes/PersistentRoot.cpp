@@ -1,5 +1,6 @@
 #include "content/characters/Skins.h"
 #include "content/scenes/GameScenes.h"
+#include "content/track/RoadLooks.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TypeName.h"
 #include "engine/render/Material.h"
@@ -78,6 +79,7 @@ void AddFeedback(SceneObject& root) {
     for (const std::string& icon : Resources::List("Icons", ".svg"))
         sprites.push_back(Sprite::Load("Icons/" + icon + ".svg"));
     AddCharacterIcons(sprites);
+    AddRoadIcons(sprites);
     AddManager<KOB_LocalNotificationsManager>(root);
     AddManager<SocialPlatformManager>(root);
     AddManager<KOB_AdManager>(root);
@@ -91,7 +93,6 @@ void AddGameManager(SceneObject& root) {
     game.VerticalFogMat = Material::Shared("Materials/Fog");
     game.ZoningMat = Material::Shared("Materials/Zoning");
     game.MainPathMat = Material::Shared("Materials/Road");
-    game.MainPathDefColor = Color::Hex(0x26304A);
     game.PlayerMats = {Material::Shared("Materials/Player")};
     game.DynamicBridgeMask = {Layers::kGround};
 }

@@ -9,7 +9,6 @@
 namespace hh::content {
 namespace {
 
-constexpr Color kSlate = Color::Hex(0x26304A);
 constexpr Color kKerbLight = Color::Hex(0xF7FAFF);
 constexpr Color kKerbDark = Color::Hex(0xC9D5EA);
 constexpr Color kUnderside = Color::Hex(0xA9B8D4);
@@ -26,17 +25,17 @@ constexpr float kSupportFoot = -14;  // under the water
 constexpr float kSupportSpacing = 40;
 constexpr float kFirstSupport = 8;
 
-/// One repeat of the surface. Its faint bands are what shows the speed on a plain road.
+/// One repeat of the surface. It is sliced so that it can bend.
 MeshPtr SurfacePiece() {
     return SharedMesh("Road/Surface", [](MeshBuilder& mesh) {
         constexpr int kSlices = 8;
+        constexpr Color kShade = kWhite.Shaded(kRoadPatternGain);
         MeshData data;
         for (int slice = 0; slice < kSlices; ++slice) {
-            const Color shade = kWhite.Shaded(slice / 2 % 2 == 0 ? 1 : 0.9f);
             const auto first = static_cast<std::uint32_t>(data.vertices.size());
             for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
                 const Vec2 uv{corner.x, (static_cast<float>(slice) + corner.y) / kSlices};
-                data.vertices.push_back({{uv.x - 0.5f, 0, uv.y * kRoadWidth}, kUp, uv, shade});
+                data.vertices.push_back({{uv.x - 0.5f, 0, uv.y * kRoadWidth}, kUp, uv, kShade});
             }
             for (const std::uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) data.indices.push_back(first + index);
         }
@@ -129,8 +128,6 @@ SceneObject& ShowRoad(SceneObject& parent, const std::string& name, const std::f
 }  // namespace
 
 MaterialPtr RoadMaterial() { return Material::Shared("Materials/Road"); }
-
-void StyleRoad() { RoadMaterial()->color = kSlate; }
 
 SplinePoint Waypoint(const Vec3& position, float handle, float width) {
     return SplinePoint::Heading(position, kForward * handle, width);

@@ -15,11 +15,11 @@ namespace hh::content {
 inline constexpr float kRoadWidth = 18;
 /// The kerbs stand outside the road's width.
 inline constexpr float kKerbWidth = 0.7f;
+/// The surface is this many times as bright as its material, so that a pattern can lighten it as well as darken it.
+inline constexpr float kRoadPatternGain = 4;
 
 /// "Materials/Road". The road's uv runs 0..1 across the road and repeats every `kRoadWidth` along it.
 MaterialPtr RoadMaterial();
-/// Gives it the plain road's look, which the level and the road skins then change.
-void StyleRoad();
 
 /// Slanting stripes that fill a rectangle in x and y, `standOff` in front of the current placement, facing -z.
 void ModelStripes(MeshBuilder& mesh, const Vec2& size, float standOff);

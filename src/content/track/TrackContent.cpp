@@ -1,11 +1,11 @@
 #include "content/track/TrackContent.h"
 
-#include "content/track/RoadKit.h"
+#include "content/track/RoadLooks.h"
 
 namespace hh::content {
 
 void RegisterTrack(Library& library) {
-    StyleRoad();
+    RegisterRoadSamples();
     RegisterRoads(library);
     RegisterGates(library);
     RegisterCrossings(library);

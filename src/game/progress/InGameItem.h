@@ -12,13 +12,13 @@ public:
     enum class CostType { Gems, Words, Score, Level };
 
     InGameItem() = default;
-    InGameItem(std::string id, int cost, ItemType type, CostType costType = CostType::Gems, std::string name = {})
-        : _ID(std::move(id)), _Cost(cost), _ItemType(type), _CostType(costType), m_Name(std::move(name)) {}
+    InGameItem(std::string id, int cost, ItemType type, CostType costType = CostType::Gems, std::string nameKey = {})
+        : _ID(std::move(id)), _Cost(cost), _ItemType(type), _CostType(costType), m_NameKey(std::move(nameKey)) {}
 
     /// Also the name of its icon and, for a character, of its pooled model.
     const std::string& ID() const { return _ID; }
-    /// Empty if the catalogue gives none.
-    const std::string& DisplayName() const { return m_Name; }
+    /// In the player's language. Empty if the catalogue gives no name.
+    std::string DisplayName() const;
     /// 0 is free.
     int Cost() const { return _Cost; }
     ItemType GetItemType() const { return _ItemType; }
@@ -29,7 +29,7 @@ private:
     int _Cost = 0;
     ItemType _ItemType = ItemType::Character;
     CostType _CostType = CostType::Gems;
-    std::string m_Name;
+    std::string m_NameKey;
 };
 
 }  // namespace hh
