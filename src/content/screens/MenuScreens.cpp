@@ -3,6 +3,7 @@
 #include "content/screens/Screens.h"
 #include "content/shop/UpgradeButtons.h"
 #include "engine/Application.h"
+#include "game/feedback/GenericHelperMethods.h"
 #include "game/ui/UILevelProgressTile.h"
 #include "game/ui/UILevelsBar.h"
 #include "game/ui/UIMainMenu.h"
@@ -119,12 +120,25 @@ void BuildSettings(SceneObject& root) {
     AddSettingIcon(debugger, "Video");
 }
 
+void BuildObjectives(SceneObject& root) {
+    SceneObject& card = AddDialog(MakePopUp(root), Tr("objectives"), {920, 760});
+    AddCloseButton(card).OnClick(root.Add<GenericHelperMethods>(), &GenericHelperMethods::CloseObjectives);
+    SceneObject& rows = AddColumn(card, "Rows", Stretch(40, 40, 40, 120), 24);
+    for (const auto& [icon, key] : {std::pair("Hand", "objective_stack"), std::pair("Obstacles", "objective_dodge"),
+                                    std::pair("Kick", "objective_kick")}) {
+        SceneObject& row = AddNode(rows, "Objective", Centered({800, 170}));
+        AddIcon(row, icon, At(Anchor::kLeft, {80, 0}, Vec2(140)));
+        AddParagraph(row, "Text", Tr(key), Theme::kBody, Stretch(190, 0, 0, 0)).format.align = TextAlign::Left;
+    }
+}
+
 }  // namespace
 
 void RegisterMenuScreens(Library& library) {
     library.AddPooled(GameTags::UI, "UI_MainMenu", BuildMainMenu);
     library.AddPooled(GameTags::UI, "UILevelProgressTile", BuildLevelTile);
     library.AddPooled(GameTags::UI, "UI_SettingsMenu", BuildSettings, kMadeOnDemand);
+    library.AddPooled(GameTags::UI, "UI_ObjectivesMenu", BuildObjectives, kMadeOnDemand);
 }
 
 }  // namespace hh::content

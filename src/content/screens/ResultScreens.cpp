@@ -3,6 +3,7 @@
 #include "content/Library.h"
 #include "content/screens/ScreenWidgets.h"
 #include "content/screens/Screens.h"
+#include "game/feedback/AudioHelper.h"
 #include "game/ui/DelayedUI.h"
 #include "game/ui/UIContinueGameMenu.h"
 #include "game/ui/UIGameOver.h"
@@ -44,6 +45,10 @@ void BuildGameOver(SceneObject& root) {
     SceneObject& page = MakeScreen(root);
     auto& screen = root.Add<UIGameOver>();
     AddHeadline(page, Tr("level_failed"), Theme::kRed);
+    auto& thud = root.Add<AudioHelper>();
+    thud.audioClipName = "Thud";
+    thud.startDelay = 0.2f;
+    thud.volume = 0.6f;
     AddWayOn(AddNode(page, "Restart", Centered(kButtonSize, {0, -400})), "RestartButton", Tr("retry"), "Restart")
         .OnClick(screen, &UIGameOver::RestartGame);
 }

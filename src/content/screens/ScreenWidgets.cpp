@@ -2,6 +2,7 @@
 
 #include "game/ui/UICurrencyReader.h"
 #include "game/ui/UILevelsBar.h"
+#include "game/ui/UnscaledTimeParticle.h"
 
 namespace hh::content {
 
@@ -37,6 +38,7 @@ ParticleSystem& AddUIEffect(SceneObject& parent, std::string name, ParticleSetti
     settings.worldSpace = false;
     auto& effect = node.Add<ParticleSystem>(std::move(settings));
     node.Add<UIParticles>();
+    node.Add<UnscaledTimeParticle>();
     return effect;
 }
 

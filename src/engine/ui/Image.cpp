@@ -36,7 +36,8 @@ void Image::Paint(UIPainter& painter) const {
     Rect rect = painter.LocalRect();
     const float amount = fill == Fill::None ? 1 : Clamp01(fillAmount);
     if (rect.Size().x <= 0 || rect.Size().y <= 0 || amount <= 0) return;
-    if (sprite.texture && sprite.border != Vec4(0)) return PaintSliced(painter);
+    // Slices cannot show a part of the picture, so a filled image is never sliced.
+    if (sprite.texture && sprite.border != Vec4(0) && fill == Fill::None) return PaintSliced(painter);
 
     UIQuad quad;
     float bleed = 0;  // room for a shape's smooth edge

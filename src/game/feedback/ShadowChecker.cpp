@@ -7,18 +7,18 @@
 namespace hh {
 namespace {
 
-constexpr int kTestSeconds = 5;
+constexpr int overTime = 5;  // seconds
 constexpr int kLeastFramesPerSecond = 25;
 
 }  // namespace
 
 void ShadowChecker::OnUpdate() {
-    if (m_Tested) return;
-    ++m_Frames;
-    m_Seconds += Time::UnscaledDelta();
-    if (m_Seconds < kTestSeconds) return;
-    m_Tested = true;
-    if (m_Frames < kLeastFramesPerSecond * kTestSeconds) Object().Require<Light>().shadows = false;
+    if (flag) return;
+    ++frameCounter;
+    timeCounter += Time::UnscaledDelta();
+    if (timeCounter < overTime) return;
+    flag = true;
+    if (frameCounter < kLeastFramesPerSecond * overTime) Object().Require<Light>().shadows = false;
 }
 
 }  // namespace hh

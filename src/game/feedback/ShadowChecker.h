@@ -10,9 +10,9 @@ protected:
     void OnUpdate() override;
 
 private:
-    int m_Frames = 0;
-    double m_Seconds = 0;
-    bool m_Tested = false;
+    int frameCounter = 0;
+    double timeCounter = 0;
+    bool flag = false;  // the test has run
 };
 
 }  // namespace hh

@@ -72,6 +72,12 @@ void TrackUpgrade(UpgradeType type) {
 
 DateTime UtcNow() { return DateTime::FromWallTime(Application::GetHost().WallClock()); }
 
+void EndAbsence() {
+    auto& saves = GameDataManager::Instance();
+    saves.GetGameUpgradesData().ResetOfflineStamp();
+    saves.Save();
+}
+
 void GiveCoins(int amount) { VirtualStorage::GiveItem(VirtualAssets::COINS_ITEM_ID, amount); }
 
 }  // namespace
@@ -166,7 +172,10 @@ void IncrementalManager::UpgradeFor(UpgradeType upgType, bool ignoreAvailability
 
 void IncrementalManager::OnApplicationQuit() {
     auto& saves = GameDataManager::Instance();
-    saves.GetGameUpgradesData().LastOfflineStamp = UtcNow();
+    GameUpgradesData& upgrades = saves.GetGameUpgradesData();
+    // An absence whose reward has not been collected yet goes on.
+    const bool isOwed = ABTestManager::Instance().IncrementalOfflineEarnings && upgrades.HasOfflineStamp();
+    if (!isOwed) upgrades.LastOfflineStamp = UtcNow();
     saves.Save();
 }
 
@@ -180,8 +189,7 @@ void IncrementalManager::OnSceneLoaded(const std::string& scene) {
 }
 
 void IncrementalManager::ProcessOfflineReward() {
-    auto& saves = GameDataManager::Instance();
-    GameUpgradesData& upgrades = saves.GetGameUpgradesData();
+    const GameUpgradesData& upgrades = GameDataManager::Instance().GetGameUpgradesData();
     if (!upgrades.HasOfflineStamp()) return;
 
     const float away = std::chrono::duration<double>(UtcNow().ticks - upgrades.LastOfflineStamp.ticks).count();
@@ -190,35 +198,36 @@ void IncrementalManager::ProcessOfflineReward() {
         Log::Info("Total Seconds Elapsed  since offline: {}", seconds);
         const int reward =
             m_OfflineEarningsData.GetCurrentOfflineRewardsPerHour(upgrades.OfflineEarningsLevel, seconds);
-        if (reward >= 0 && !OfferOfflineReward(reward)) return;
+        if (reward >= 0) return OfferOfflineReward(reward);
     }
-    upgrades.ResetOfflineStamp();
-    saves.Save();
+    EndAbsence();
 }
 
-bool IncrementalManager::OfferOfflineReward(int reward) const {
+void IncrementalManager::OfferOfflineReward(int reward) const {
     Log::Info("Final reward : {}", reward);
     const SceneObject* panel = ObjectPool::Instance().GetItemFromPool(GameTags::UI, "UI_OfflineRewardMenu");
-    if (!panel) return false;
+    if (!panel) return;
     EventOnOfflineEarnings.Raise();
 
     const int multiplier = m_OfflineEarningsData.rvMultiplier;
     const int extra = SaturatingMultiply(reward, multiplier - 1);
+    const auto collect = [reward] {
+        EndAbsence();
+        GiveCoins(reward);
+    };
     const OfflineCoinsDetails details{{.ScoreText = std::to_string(reward),
                                        .CoinsText = fmt::format("+{}", reward),
                                        .totalCoinsGained = reward,
-                                       .onAnimCompleteCB = [reward] { GiveCoins(reward); },
+                                       .onAnimCompleteCB = collect,
                                        .afterRVCoinsGained = SaturatingMultiply(reward, multiplier),
                                        .RVCoinsGained = extra,
                                        .RVTimer = static_cast<float>(m_OfflineEarningsData.rvTimer),
                                        .canShowRV = Corvane::IsRewardedVideoAvailable(),
                                        .RVMsg = fmt::format("{}X", multiplier),
-                                       .onRVCB =
-                                           [extra](bool watched) {
-                                               if (watched) GiveCoins(extra);
-                                           }}};
+                                       .onRVCB = [extra](bool watched) {
+                                           if (watched) GiveCoins(extra);
+                                       }}};
     panel->Require<UICoinsPanel>().Init(details, true);
-    return true;
 }
 
 }  // namespace hh

@@ -50,8 +50,8 @@ private:
     void OnSceneLoaded(const std::string& scene);
     void OnApplicationQuit();
     void ProcessOfflineReward();
-    /// False if there is no panel to show it in.
-    bool OfferOfflineReward(int reward) const;
+    /// The stamp stays until the reward is collected, so that leaving with the panel open does not forfeit it.
+    void OfferOfflineReward(int reward) const;
 
     KickForceData m_KickForceData;
     KickForceData m_KickForceDataMaigcMirl;

@@ -9,8 +9,8 @@ namespace hh {
 namespace {
 
 // Divisors of the pace.
-constexpr float kSpeedFactorForScale = 4;
-constexpr float kSpeedFactorForFade = 2;
+constexpr float speedFactorForScale = 4;
+constexpr float speedFactorForFade = 2;
 constexpr float kFadeAfterMoving = 0.25f;
 
 }  // namespace
@@ -73,7 +73,7 @@ void UIComponentEnterAnimator::ExecuteAnim() {
     }
 }
 
-float UIComponentEnterAnimator::MoveSeconds() const { return ToSeconds(animSpeed) / kSpeedFactorForFade; }
+float UIComponentEnterAnimator::MoveSeconds() const { return ToSeconds(animSpeed) / speedFactorForFade; }
 
 void UIComponentEnterAnimator::ScaleIn(float from) {
     const auto apply = [this, from](float t) {
@@ -81,7 +81,7 @@ void UIComponentEnterAnimator::ScaleIn(float from) {
         SetAlpha(t);
     };
     apply(0);
-    Play(ToSeconds(animSpeed) / kSpeedFactorForScale, apply, [this] { Finish(); });
+    Play(ToSeconds(animSpeed) / speedFactorForScale, apply, [this] { Finish(); });
 }
 
 void UIComponentEnterAnimator::MoveIn(const Vec2& direction) {

@@ -1,3 +1,4 @@
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
@@ -47,6 +48,22 @@ protected:
         UIDrawList list;
         Canvas::CollectAll(list);
         return list;
+    }
+
+    /// Of everything drawn, from the canvas's centre.
+    static Rect DrawnBounds() {
+        Rect bounds{Vec2(1e6f), Vec2(-1e6f)};
+        for (const UIQuad& quad : Collect()) {
+            for (const Vec2& corner : quad.corners) {
+                bounds = {glm::min(bounds.min, corner - kMiddle), glm::max(bounds.max, corner - kMiddle)};
+            }
+        }
+        return bounds;
+    }
+
+    static Sprite BorderedSprite() {
+        const Bitmap blank{{100, 100}, std::vector<std::uint8_t>(std::size_t{100} * 100 * 4)};
+        return {.texture = std::make_shared<Texture>(blank), .border = {10, 20, 30, 40}};
     }
 
     /// Leaves the pointer down.
@@ -199,6 +216,71 @@ TEST_F(ToolkitTest, FilledImagesCoverTheirShare) {
             EXPECT_NEAR(area, 200 * 100 * amount, 1);
         }
     }
+}
+
+TEST_F(ToolkitTest, FillsGrowFromTheLeftTheBottomAndClockwiseAndCropTheirSprite) {
+    auto& image = Box(*canvas, {200, 100}).Require<Image>();
+    image.sprite = BorderedSprite();
+    image.preserveAspect = false;
+    image.fillAmount = 0.25f;
+
+    const struct {
+        Image::Fill fill;
+        Rect covered;
+    } cases[]{{Image::Fill::Horizontal, {{-100, -50}, {-50, 50}}},
+              {Image::Fill::Vertical, {{-100, -50}, {100, -25}}},
+              {Image::Fill::Radial, {{0, 0}, {100, 50}}}};
+    for (const auto& [fill, covered] : cases) {
+        image.fill = fill;
+        EXPECT_THAT(DrawnBounds().min, IsAt(covered.min.x, covered.min.y));
+        EXPECT_THAT(DrawnBounds().max, IsAt(covered.max.x, covered.max.y));
+        for (const UIQuad& quad : Collect()) {
+            const Vec2 share = (quad.corners[2] - kMiddle) / Vec2(200, 100) + 0.5f;
+            EXPECT_THAT(quad.uv[2], IsAt(share.x, share.y));
+        }
+    }
+}
+
+TEST_F(ToolkitTest, ASlicedImageStretchesOnlyItsMiddleAndSqueezesItsBordersWhenTooSmall) {
+    SceneObject& box = Box(*canvas, {400, 200});
+    box.Require<Image>().sprite = BorderedSprite();
+    ASSERT_EQ(Collect().size(), 9u);
+    UIQuad middle = Collect()[4];
+    EXPECT_THAT(middle.corners[0] - kMiddle, IsAt(-190, -80));
+    EXPECT_THAT(middle.corners[2] - kMiddle, IsAt(170, 60));
+    EXPECT_THAT(middle.uv[0], IsAt(0.1f, 0.2f));
+    EXPECT_THAT(middle.uv[2], IsAt(0.7f, 0.6f));
+    EXPECT_THAT(DrawnBounds().max, IsAt(200, 100));
+
+    RectOf(box).sizeDelta.x = 20;
+    middle = Collect().at(4);
+    EXPECT_THAT(middle.corners[0] - kMiddle, IsAt(-5, -80));
+    EXPECT_THAT(middle.corners[2] - kMiddle, IsAt(-5, 60));
+}
+
+TEST_F(ToolkitTest, ParticlesOnACanvasFollowTheirElementAndItsGroupAndStayOutOfTheWorld) {
+    SceneObject& node = canvas->AddChild("Effect", {100, 200, 0});
+    node.Add<UIRect>();
+    node.Add<CanvasGroup>().alpha = 0.5f;
+    auto& system = node.Add<ParticleSystem>(ParticleSettings{.burst = 1,
+                                                             .radius = 0,
+                                                             .lifetime = {1, 1},
+                                                             .speed = {0, 0},
+                                                             .size = {40, 40},
+                                                             .look = ParticleSettings::Look::Disc});
+    node.Add<UIParticles>();
+    system.Play();
+    Step();
+    EXPECT_FALSE(system.drawnInWorld);
+    ASSERT_EQ(Collect().size(), 1u);
+    EXPECT_THAT(Collect()[0].halfSize, IsAt(20, 20));
+    EXPECT_FLOAT_EQ(Collect()[0].colors[0].a, 0.5f);
+    EXPECT_THAT(DrawnBounds().Center(), IsAt(100, 200));
+
+    RectOf(node).SetAnchoredPosition({-300, 0});
+    EXPECT_THAT(DrawnBounds().Center(), IsAt(-300, 0));
+    RunFor(1.1);
+    EXPECT_TRUE(Collect().empty());
 }
 
 TEST_F(ToolkitTest, TextIsLaidOutAgainWhenItChangesAndFindsItsLinks) {

@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Light.h"
 #include "engine/storage/Settings.h"
@@ -6,6 +7,7 @@
 #include "game/feedback/KOB_FX.h"
 #include "game/feedback/ShadowChecker.h"
 #include "game/feedback/SpritesManager.h"
+#include "game/ui/UnscaledTimeParticle.h"
 #include "support/EngineTest.h"
 
 namespace hh {
@@ -53,6 +55,19 @@ TEST_F(HelpersTest, AnEffectReturnsToThePoolWhenItsParticlesAreGone) {
     EXPECT_EQ(pool.CountInUse(), 1);
     RunFor(0.3);
     EXPECT_EQ(pool.CountInUse(), 0);
+}
+
+TEST_F(HelpersTest, AnUnscaledEffectKeepsRealTimeOnlyWhileTheGameStandsStill) {
+    for (const auto& [scale, age] : {std::pair(0.0f, 1.0f), std::pair(0.5f, 0.5f), std::pair(1.0f, 1.0f)}) {
+        Time::SetScale(scale);
+        auto& effect =
+            SceneObject::Create("Effect").Add<ParticleSystem>(ParticleSettings{.burst = 1, .lifetime = {5, 5}});
+        effect.Object().Add<UnscaledTimeParticle>();
+        effect.Play();
+        RunFor(1);
+        ASSERT_EQ(effect.Particles().size(), 1u);
+        EXPECT_NEAR(effect.Particles()[0].age, age, 0.05f) << scale;
+    }
 }
 
 TEST_F(HelpersTest, OnlyALinkThatIsSetOpens) {

@@ -2,7 +2,7 @@
 #include "game/base/CurrentGame.h"
 #include "game/progress/ProgressTest.h"
 #include "game/ui/UICoinsPanel.h"
-#include "support/GameTest.h"
+#include "support/FlowTest.h"
 
 namespace hh {
 namespace {
@@ -100,7 +100,7 @@ TEST_F(UpgradesTest, AnUnsetStampFromAnotherTimeZoneIsStillUnset) {
     EXPECT_FALSE(Saves().GetGameUpgradesData().HasOfflineStamp());
 }
 
-class OfflineEarningsTest : public GameTest {
+class OfflineEarningsTest : public FlowTest {
 protected:
     /// Plays for a moment, quits, and starts the game again that much later.
     void ComeBackAfter(std::chrono::seconds absence) {
@@ -108,21 +108,31 @@ protected:
         Boot();
         hostOptions.startTime = host->WallClock() + absence;
         Boot();
-        EXPECT_FALSE(GameDataManager::Instance().GetGameUpgradesData().HasOfflineStamp());
     }
+
+    static bool HasStamp() { return GameDataManager::Instance().GetGameUpgradesData().HasOfflineStamp(); }
 };
 
 TEST_F(OfflineEarningsTest, AShortAbsencePaysNothing) {
     ComeBackAfter(100s);
     EXPECT_EQ(FindActive("UI_OfflineRewardMenu"), nullptr);
+    EXPECT_FALSE(HasStamp());
 }
 
-TEST_F(OfflineEarningsTest, ALongAbsencePaysTheCappedReward) {
+TEST_F(OfflineEarningsTest, ALongAbsencePaysTheCappedRewardOnceEvenIfItIsLeftWaiting) {
     ComeBackAfter(1000h);
     ASSERT_NE(FindActive("UI_OfflineRewardMenu"), nullptr);
+    const std::int64_t before = Coins();
+    Boot();
+    Press("ClaimButton");
+    RunFor(1);
+    EXPECT_FALSE(HasStamp());
+    Boot();
+    EXPECT_EQ(FindActive("UI_OfflineRewardMenu"), nullptr);
+
     const OfflineEarningsData& offline = Upgrades().GetOfflineEarningsDataAsset();
     const int perHour = static_cast<int>(1.2f * (offline.baseValue + offline.incrementValue));
-    EXPECT_TRUE(Logged(fmt::format("Final reward : {}", perHour * offline.m_MaxOfflineRewardsTime / 3600)));
+    EXPECT_EQ(Coins() - before, perHour * offline.m_MaxOfflineRewardsTime / 3600);
 }
 
 }  // namespace
