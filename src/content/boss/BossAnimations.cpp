@@ -74,7 +74,7 @@ AnimationClip Struck() {
         false,
         {Spin(kSeconds, 2),
          {"Rotor", Position, {{0, {}}, {kSeconds, {6, 26, 0}}}, true},
-         {"Pod", Position, {{0, {}}, {0.4f, {0, 4.5f, -1}}, {kSeconds, {0, 4.5f, -1}}}},
+         {"Pod", Position, {{0, {}}, {0.4f, {0, 3, -1}}, {kSeconds, {0, 3, -1}}}},
          {"Pod", Rotation, {{0, {}}, {0.15f, {-30, 0, 14}}, {0.4f, {-12, 0, -18}}, {kSeconds, {-8, 0, 10}}}},
          {"Pod", Scale, {{0, Vec3(1)}, {0.08f, {1.25f, 0.8f, 1}}, {0.25f, Vec3(1)}}}},
         {Sound(0, "Thud", 1), Sound(0.05f, "GemExplode", 0.6f, 0.7f), {0, [](SceneObject&) {
@@ -87,15 +87,14 @@ AnimationClip Struck() {
 /// It meets the water as the state's behaviour makes the splash, and stays under.
 AnimationClip Sink() {
     constexpr float kSeconds = 0.8f;
-    AnimationClip clip{
-        kSeconds,
-        false,
-        {Hold("Rotor", Scale, Vec3(0.01f)),
-         {"Pod",
-          Position,
-          {{0, {0, 4.5f, -1}}, {0.25f, {0, 3.4f, -0.5f}}, {0.48f, {0, -1.5f, 0}}, {kSeconds, {0, -11, 0}}}},
-         {"Pod", Rotation, {{0, {-8, 0, 10}}, {kSeconds, {-30, 0, -35}}}}},
-        {Sound(0.42f, "Whoosh", 0.9f, 0.6f)}};
+    AnimationClip clip{kSeconds,
+                       false,
+                       {Hold("Rotor", Scale, Vec3(0.01f)),
+                        {"Pod",
+                         Position,
+                         {{0, {0, 3, -1}}, {0.25f, {0, 2.4f, -0.5f}}, {0.48f, {0, -1.5f, 0}}, {kSeconds, {0, -11, 0}}}},
+                        {"Pod", Rotation, {{0, {-8, 0, 10}}, {kSeconds, {-30, 0, -35}}}}},
+                       {Sound(0.42f, "Whoosh", 0.9f, 0.6f)}};
     AddPanic(clip);
     return clip;
 }

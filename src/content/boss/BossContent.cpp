@@ -68,8 +68,8 @@ void BuildSplash(SceneObject& root) {
     foam.emitter = Emitter::Sphere;
     foam.radius = 1.5f;
     root.Add<ParticleSystem>(foam);
-    AddEffect(root, "Column", Spray(90, 12, {14, 30}), {0, 0, 3}, kUpwards);
-    AddEffect(root, "Crown", Spray(110, 48, {12, 22}), {0, 0, 3}, kUpwards);
+    AddEffect(root, "Column", Spray(90, 12, {14, 30}), {0, -kBossMiddle, 3}, kUpwards);
+    AddEffect(root, "Crown", Spray(110, 48, {12, 22}), {0, -kBossMiddle, 3}, kUpwards);
     root.Add<KOB_FX>();
 }
 

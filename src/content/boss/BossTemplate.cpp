@@ -123,7 +123,7 @@ MeshRenderer& AddPart(SceneObject& parent, const std::string& name, void (*model
 }
 
 void AddPod(SceneObject& parent, BossVisual& visual) {
-    SceneObject& pod = parent.AddChild("Pod", kUp * (kRadius + 0.4f));
+    SceneObject& pod = parent.AddChild("Pod");
     visual.m_Renderer = AddPart(pod, "Hull", ModelHull);
     visual.m_Renderer->castsShadows = true;
     AddPart(pod, "Fittings", ModelFittings);
@@ -153,7 +153,7 @@ void BuildBoss(SceneObject& root) {
     boss.m_SplineFollower = root.Add<SplineFollowerHelper>();
     boss.m_SplineFollower->follower = follower;
 
-    SceneObject& model = root.AddChild("Model");
+    SceneObject& model = root.AddChild("Model", kUp * kBossMiddle);
     model.SetLocalEulerAngles({0, 180, 0});
     boss.m_Visual = model.Add<BossVisual>();
     AddPod(model, *boss.m_Visual);

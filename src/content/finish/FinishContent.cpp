@@ -21,6 +21,9 @@ void RegisterFinish(Library& library) {
         GameTags::Misc, "ScoreMultChunk",
         [](SceneObject& root) { root.Add<Chunk>().EndGameVerticalityFactor = kClimbingStep; }, kOnDemand);
 
+    StyleWalls();
+    library.AddPooled(GameTags::Misc, "MultiplierWall", BuildWall, kOnDemand);
+
     for (const TileRun run : {TileRun::Level, TileRun::Climbing}) {
         const std::string suffix = run == TileRun::Climbing ? "V2" : "";
         library.AddPooled(

@@ -4,7 +4,7 @@ namespace hh::content {
 
 class Library;
 
-/// The finish platform, the multiplier tiles and the end zones.
+/// The finish platform, the multiplier tiles, the walls and the end zones.
 void RegisterFinish(Library& library);
 
 }  // namespace hh::content

@@ -23,7 +23,13 @@ ParticleSettings ConfettiSettings();
 void BuildFinishPlatform(SceneObject& root);
 
 enum class TileRun { Level, Climbing };
+/// The solid floor and the side walls, under an object that is to be stretched to their length.
+SceneObject& AddTileBase(SceneObject& root, TileRun run);
 void BuildMultiplierTile(SceneObject& root, TileRun run);
 void BuildEndZone(SceneObject& root, TileRun run);
+
+/// The materials of the three tiers, and what their rubble touches.
+void StyleWalls();
+void BuildWall(SceneObject& root);
 
 }  // namespace hh::content

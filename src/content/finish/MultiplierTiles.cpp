@@ -55,17 +55,6 @@ void ModelSign(MeshBuilder& mesh) {
     mesh.Paint(kBoardPurple).At({0, kHeight, -0.1f}, {}, {1, 1, 0.1f}).RoundedBox({9.7f, 3.9f, 3}, 1.1f, 3);
 }
 
-/// The solid floor and the side walls, under an object that is to be stretched to their length.
-SceneObject& AddBase(SceneObject& root, TileRun run) {
-    SceneObject& base = AddModel(root, "Base", BaseMesh(run)).Object();
-    base.SetTag(GetTagFor(GameTags::EnvBlock));
-    base.SetLayer(Layers::kGround);
-    // It runs on under the next tile, or a hard landing would wedge pieces into the seam.
-    AddSolid(base, {kRoadWidth, kFloorThickness, 2}, {0, -kFloorThickness / 2, 1});
-    AddSideWalls(base, 0, 1);
-    return base;
-}
-
 MeshRenderer& AddFloor(SceneObject& root) {
     const MaterialPtr material = Material::Shared("Materials/MultiplierTile");
     material->glow = 0.35f;
@@ -135,6 +124,16 @@ void ModelEndZone(MeshBuilder& mesh) {
 
 }  // namespace
 
+SceneObject& AddTileBase(SceneObject& root, TileRun run) {
+    SceneObject& base = AddModel(root, "Base", BaseMesh(run)).Object();
+    base.SetTag(GetTagFor(GameTags::EnvBlock));
+    base.SetLayer(Layers::kGround);
+    // It runs on under the next tile, or a hard landing would wedge pieces into the seam.
+    AddSolid(base, {kRoadWidth, kFloorThickness, 2}, {0, -kFloorThickness / 2, 1});
+    AddSideWalls(base, 0, 1);
+    return base;
+}
+
 void BuildMultiplierTile(SceneObject& root, TileRun run) {
     auto& tile = root.Add<ScoreMultiplierPlatform>();
     tile.Trigger = AddTrigger(root, {kRoadWidth, TriggerHeight(run), 1}, {0, TriggerHeight(run) / 2, 0});
@@ -142,7 +141,7 @@ void BuildMultiplierTile(SceneObject& root, TileRun run) {
     tile.WallMR = AddCurtain(root);
     tile.MultText = AddLabel(root, "Multiplier", 37);
     tile.FX = AddEffect(root, "Chosen", Burst(140, {16, 34}), {0, 0.5f, 5}, kUpwards);
-    tile.BaseObj = AddBase(root, run);
+    tile.BaseObj = AddTileBase(root, run);
     tile.BaseScript = tile.BaseObj->Add<ScoreMultiplierBase>();
     tile.BaseScript->colFX = AddEffect(root, "Landing", Dust(), {}, kUpwards);
 }
@@ -155,7 +154,7 @@ void BuildEndZone(SceneObject& root, TileRun run) {
     floor.properties.color = kFinishGold;
     floor.Object().SetLocalScale({kRoadWidth, 1, kEndZoneLength});
     zone.m_AreaTransform = floor.Object();
-    AddBase(root, run).SetLocalScale({1, 1, kEndZoneLength});
+    AddTileBase(root, run).SetLocalScale({1, 1, kEndZoneLength});
 
     constexpr float kBackWallThickness = 20;
     AddModel(root, "Board", SharedMesh("Finish/EndZone", ModelEndZone));

@@ -44,8 +44,8 @@ void RegisterPlatform(Library& library, std::string_view name, PlatformLayout la
     auto build = [layout = std::move(layout)](SceneObject& root) {
         auto& platform = root.Add<PlatformV2>();
         platform.mainSpline = layout(root);
-        // A lane thrown across a gate would change its worth half way along.
-        if (!root.GetInChildren<ColorChanger>(SceneObject::Search::All)) root.Add<BossLaneGenerator>();
+        // Lanes thrown before a choice of gates could not suit every choice.
+        if (root.GetAllInChildren<ColorChanger>().size() <= 1) root.Add<BossLaneGenerator>();
     };
     library.AddPooled(GameTags::EnvBlock, name, std::move(build), {.minCount = minCount});
 }

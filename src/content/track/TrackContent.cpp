@@ -12,6 +12,7 @@ void RegisterTrack(Library& library) {
     RegisterObstacleCourses(library);
     RegisterBigBlockRuns(library);
     RegisterPickups(library);
+    RegisterPowerUps(library);
     RegisterTrackMarkers(library);
 }
 

@@ -14,6 +14,7 @@ void RegisterCrossings(Library& library);
 void RegisterObstacleCourses(Library& library);
 void RegisterBigBlockRuns(Library& library);
 void RegisterPickups(Library& library);
+void RegisterPowerUps(Library& library);
 void RegisterTrackMarkers(Library& library);
 
 }  // namespace hh::content

@@ -33,6 +33,8 @@ void RigidBody::SetGravity(bool usesGravity) {
 
 Vec3 RigidBody::Velocity() const { return m_Free ? m_Free->velocity : Vec3(); }
 
+Vec3 RigidBody::VelocityBeforeStep() const { return m_Free ? m_Free->velocityBeforeStep : Vec3(); }
+
 void RigidBody::SetVelocity(const Vec3& velocity) {
     Push(m_Free, [&](FreeBody& body) { body.velocity = velocity; });
 }

@@ -38,6 +38,8 @@ public:
 
     // Motion, in world space. Unless the body is free, velocities read as zero and pushes do nothing.
     Vec3 Velocity() const;
+    /// As the last step began: in a contact, the velocity that it struck with.
+    Vec3 VelocityBeforeStep() const;
     void SetVelocity(const Vec3& velocity);
     /// Radians per second.
     Vec3 AngularVelocity() const;

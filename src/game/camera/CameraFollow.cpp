@@ -23,6 +23,8 @@ constexpr float kPitchRate = 6;
 constexpr float kTileGlideSeconds = 1.35f;
 constexpr float kFeverHeight = 11;
 constexpr float kRunUpSeconds = 1.25f;
+/// Shows the waiting boss below the menu's headings.
+constexpr Vec3 kBossEntranceEulers{8, -18, 0};
 
 /// Fever's changes of view ignore its slow motion.
 Tween AtFeverPace(const Tween& tween) { return tween.SetEase(Ease::OutSine).Unscaled(); }
@@ -64,7 +66,7 @@ void CameraFollow::AfterLevelLoad(const std::string& level) {
     if (level != SceneName(GameLevels::MainLevel)) return;
     Object().SetPosition(defCamPos);
     cam->Object().SetLocalPosition({});
-    cam->Object().SetLocalEulerAngles(preStartEulers);
+    cam->Object().SetLocalEulerAngles(CurrentGame->isBossLevel ? kBossEntranceEulers : preStartEulers);
     cam->fieldOfView = defCamFOV;
     extraHeight = extraXAngle = 0;
     lerpAngle = false;

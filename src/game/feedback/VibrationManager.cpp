@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/storage/Settings.h"
+#include "game/finish/MultiplierWall.h"
 #include "game/finish/UITapTapSlider.h"
 #include "game/flow/GameManager.h"
 #include "game/progress/IncrementalManager.h"
@@ -35,6 +36,7 @@ void VibrationManager::SubscribeToGame() {
     ColorChanger::onChangeColor.Subscribe(this, forced(HapticType::Success));
     IncrementalManager::onUpgradeType.Subscribe(this, forced(HapticType::MediumImpact));
     PowerUp::onPowerUpTaken.Subscribe(this, vibrate);
+    MultiplierWall::EventOnBreak.Subscribe(this, vibrate);
 
     Pickup::onPickup.Subscribe(this, unforced(HapticType::Selection));
     GameManager::onGameStart.Subscribe(this, unforced(HapticType::MediumImpact));

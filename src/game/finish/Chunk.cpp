@@ -4,6 +4,7 @@
 #include "game/base/CurrentGame.h"
 #include "game/base/ObjectPool.h"
 #include "game/finish/IChunkEnd.h"
+#include "game/finish/MultiplierWall.h"
 #include "game/finish/ScoreMultiplierPlatform.h"
 #include "game/progress/ScoreMultDetails.h"
 #include "game/track/EnvironmentGenerator.h"
@@ -50,7 +51,11 @@ void Chunk::GenerateEndObject(const MultiplierChunkData& data, const Vec3& posit
     const std::string name =
         ABTestManager::Instance().EndGameVerticality ? "ScoreMultiplierEndV2" : data.endObjectPoolId;
     m_ChunkEnd = Place(name, position, parent).Get<IChunkEnd>();
-    if (m_ChunkEnd) m_ChunkEnd->Init();
+    if (!m_ChunkEnd) return;
+    m_ChunkEnd->Init();
+    if (m_ChunkEnd->Type() != EChunkEnd::WALL) return;
+    dynamic_cast<MultiplierWall&>(*m_ChunkEnd)
+        .SendWallData(dynamic_cast<const IBreakableWallData&>(data).BreakableWallData());
 }
 
 SceneObject& Chunk::Place(std::string_view name, const Vec3& position, SceneObject& parent) {

@@ -4,6 +4,7 @@
 #include "game/base/ABTestManager.h"
 #include "game/base/CurrentGame.h"
 #include "game/finish/IChunkEnd.h"
+#include "game/finish/MultiplierWall.h"
 #include "game/progress/GameDataManager.h"
 #include "game/progress/IncrementalManager.h"
 #include "game/progress/ScoreMultDetails.h"
@@ -14,9 +15,9 @@ namespace {
 
 constexpr int kMaxTiles = 1000;
 
-template <class Data>
-std::shared_ptr<Data> ReadCurved(const DataNode& node) {
-    auto data = std::make_shared<Data>();
+template <class Data, class... Args>
+std::shared_ptr<Data> ReadCurved(const DataNode& node, const Args&... args) {
+    auto data = std::make_shared<Data>(args...);
     data->baseValue = node["baseValue"].AsPositive();
     data->curveValue = node["curveValue"].AsCurve();
     data->platformLength = node["platformLength"].AsPositive();
@@ -33,14 +34,17 @@ std::shared_ptr<MultiplierChunkData> ReadShape(const DataNode& node) {
         return bonus;
     }
     if (kind != "Wall") node["kind"].Fail("unknown kind \"" + kind + "\"");
-    auto wall = ReadCurved<MultiplierWallChunkData>(node);
+    auto wall = ReadCurved<MultiplierWallChunkData>(node, BreakableWallData(node["wall"]));
     wall->count = node["count"].AsInt(1, kMaxTiles);
     return wall;
 }
 
 MultiplierChunkDataPtr ReadChunk(const DataNode& node) {
     auto data = ReadShape(node);
-    const auto check = [](const SceneObject& root) { return root.Get<IChunkEnd>() ? "" : "IChunkEnd"; };
+    const auto check = [&](const SceneObject& root) {
+        if (root.Get<MultiplierWall>() && node["kind"].AsString() != "Wall") return "wall data in a chunk of this kind";
+        return root.Get<IChunkEnd>() ? "" : "IChunkEnd";
+    };
     data->endObjectPoolId = Prefab::Read(node["endObjectPoolId"], check).name;
     return data;
 }

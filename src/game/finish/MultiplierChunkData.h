@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Curve.h"
+#include "game/finish/BreakableWallData.h"
 
 namespace hh {
 
@@ -43,10 +44,14 @@ struct BonusLevelMultiplierChunk : CurvedChunkData {
 };
 
 /// A fixed number of tiles before a breakable wall.
-struct MultiplierWallChunkData : CurvedChunkData {
+struct MultiplierWallChunkData : CurvedChunkData, IBreakableWallData {
+    explicit MultiplierWallChunkData(hh::BreakableWallData wall) : m_BreakableWallData(std::move(wall)) {}
+
     ScoreMultDetails GetScoreMultDetails() const override;
+    const hh::BreakableWallData& BreakableWallData() const override { return m_BreakableWallData; }
 
     int count = 0;
+    hh::BreakableWallData m_BreakableWallData;
 };
 
 /// No tiles at all.

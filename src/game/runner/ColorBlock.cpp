@@ -126,7 +126,7 @@ void ColorBlock::HideHelper() {
 }
 
 float ColorBlock::GetStrength(int resistance) const {
-    return std::abs(rb->Velocity().z) / static_cast<float>(resistance);
+    return std::abs(rb->VelocityBeforeStep().z) / static_cast<float>(resistance);
 }
 
 void ColorBlock::ProcessBossAnimation(const Vec3& endPos, float delay) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/DataNode.h"
 #include "game/feedback/AudioManager.h"
+#include "game/finish/MultiplierWall.h"
 #include "game/flow/GameManager.h"
 #include "game/progress/AnalyticsManager.h"
 #include "game/progress/GameDataManager.h"
@@ -20,6 +21,7 @@ void ScoringSystem::Init(Action callBack) {
     m_CheckpointData = CheckpointData(tuning["checkpoints"]);
 
     GameManager::onGameStart.Subscribe(this, &ScoringSystem::OnWrongStackPieceHit);
+    MultiplierWall::EventOnBreak.Subscribe(this, [this](int score) { IncreaseScore(score, false, false); });
     PlayerController::onWrongStackPieceHit.Subscribe(this, &ScoringSystem::OnWrongStackPieceHit);
     PowerUpsManager::onPowerUpStatus.Subscribe(this, &ScoringSystem::PowerUpsManager_onPowerUpStatus);
     PlatformV2::EventOnCheckpointReached.Subscribe(this, &ScoringSystem::OnCheckpointReached);

@@ -9,6 +9,7 @@
 #include "game/boss/BossManager.h"
 #include "game/boss/BossMultiplierEnd.h"
 #include "game/finish/Chunk.h"
+#include "game/finish/MultiplierWall.h"
 #include "game/finish/ScoreMultiplierEnd.h"
 #include "game/finish/ScoreMultiplierPlatform.h"
 #include "game/flow/GameManager.h"
@@ -49,6 +50,7 @@ void EnvironmentGenerator::ListenToFinish() {
         m_Level.endGameExtraWait = kWaitAfterEndZoneHit;
         m_Level.endGameWait = 0;
     });
+    MultiplierWall::EventOnBreak.Subscribe(this, [this](int) { SetCurrentChunkIndex(m_CurrentChunkIndex + 1); });
     BossController::EventOnFallComplete.Subscribe(this, &EnvironmentGenerator::GenerateBossChest);
 }
 
