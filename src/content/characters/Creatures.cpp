@@ -4,10 +4,8 @@
 namespace hh::content {
 namespace {
 
-/// A round body with a paler front.
-void AddBelly(Outfit& outfit, const Dye& back, const Color& front) {
-    outfit.body.In(back).At({0, 0.36f, 0}, {}, {1, 1, 0.88f}).Sphere(0.86f, 22);
-    outfit.body.In(front).At({0, 0.3f, 0.5f}, {}, {1, 1.05f, 0.62f}).Sphere(0.58f, 20);
+void AddRoundBody(Outfit& outfit, const Dye& dye) {
+    outfit.body.In(dye).At({0, 0.36f, 0}, {}, {1, 1, 0.88f}).Sphere(0.86f, 22);
 }
 
 void AddPaws(Outfit& outfit, const Dye& fur, const Color& toes) {
@@ -94,7 +92,7 @@ void Panda(Outfit& outfit) {
         outfit.body.In(kPlay).At({side * 0.4f, 0.5f, 0}, kAlongX, {0.95f, 1.6f, 1}).Torus(0.66f, 0.07f);
     }
 
-    AddBelly(outfit, kLinen, kLinen);
+    AddRoundBody(outfit, kLinen);
     outfit.body.In(kBlackFur).At({0, 0.86f, 0}, {}, {1, 0.42f, 0.75f}).Sphere(0.82f, 14);
     outfit.body.In(kBlackFur).At({0, -0.22f, -0.62f}).Sphere(0.22f, 10);
     outfit.body.In(kPlay).At({0, 0.55f, -0.88f}).RoundedBox({1.15f, 1, 0.62f}, 0.26f, 4);
@@ -135,7 +133,8 @@ void Dino(Outfit& outfit) {
     addPlate(outfit.head, {0, 1.1f, -0.52f}, -42, 0.62f);
     addPlate(outfit.head, {0, 0.55f, -0.76f}, -88, 0.55f);
 
-    AddBelly(outfit, kScales, kIvory);
+    AddRoundBody(outfit, kScales);
+    outfit.body.In(kIvory).At({0, 0.3f, 0.5f}, {}, {1, 1.05f, 0.62f}).Sphere(0.58f, 20);
     ModelCurl(outfit.body.In(kScales), {0, 0.1f, -0.4f}, {0, -0.45f, -1.3f}, {0, -0.1f, -2.1f}, 0.52f, 0.1f);
     addPlate(outfit.body, {0, 0.72f, -0.66f}, -62, 0.62f);
     addPlate(outfit.body, {0, 0.24f, -1.08f}, -30, 0.58f);

@@ -41,7 +41,7 @@ void Pirate(Outfit& outfit) {
     AddBeard(outfit, kChestnut, 0.2f);
     AddHair(outfit, kChestnut);
     outfit.head.In(kBrass).At({-0.86f, 0.3f, 0.1f}, kAlongZ).Torus(0.11f, 0.035f, 10);
-    ModelDome(outfit.head.In(kPlay).At({0, 0.86f, -0.06f}, {-10, 0, 0}), 0.82f, 0.5f);
+    ModelDome(outfit.head.In(kPlay).At({0, 0.86f, -0.06f}, {-10, 0, 0}), 0.88f, 0.56f);
     ModelStreamers(outfit.head.In(kPlay), {0, 0.8f, -0.85f}, 0.7f);
     ModelDome(outfit.head.In(kCharcoal).At({0, 1.06f, 0}, {}, {1, 1, 0.62f}), 0.95f, 0.88f);
     for (const float side : kBothSides) {
@@ -165,6 +165,7 @@ void Wizard(Outfit& outfit) {
     AddBeard(outfit, kSnow, 0.9f);
     outfit.head.In(kDarkPlay).At({0, 1.04f, -0.1f}, {-9, 0, 0}, {1, 0.09f, 1}).Sphere(1.12f, 20);
     outfit.head.In(kPlay).At({0, 1.42f, -0.14f}, {-6, 0, 0}).Cone(0.72f, 0.36f, 0.76f, 16);
+    outfit.head.In(kDarkPlay).At({0, 1.74f, -0.17f}, {-6, 0, 0}).Torus(0.37f, 0.07f);
     ModelCurl(outfit.head.In(kPlay), {0, 1.72f, -0.17f}, {0, 2.5f, -0.25f}, {-0.6f, 2.15f, -0.6f}, 0.39f, 0.06f);
     outfit.head.In(kBrass).At({0, 1.16f, -0.11f}, {-7, 0, 0}).Cone(0.72f, 0.64f, 0.16f, 16);
     outfit.head.In(kBrass).At({-0.66f, 2.09f, -0.63f}).Sphere(0.14f, 8);

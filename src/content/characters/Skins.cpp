@@ -73,7 +73,7 @@ void RegisterSkins(Library& library) {
 void AddCharacterIcons(std::vector<Sprite>& sprites) {
     constexpr Vec3 kEye{4.5f, 3.8f, 11};
     constexpr Vec3 kLookAt{0, 2.2f, 0};
-    constexpr float kFieldOfView = 23.5f;
+    constexpr float kFieldOfView = 24.2f;
     for (std::size_t i = 0; i < kCast.size(); ++i) {
         sprites.push_back(ModelPortrait::Still(IdOf(i), SitterPath(i), kEye, kLookAt, kFieldOfView));
     }

@@ -18,24 +18,24 @@ struct Look {
     Color color;
 };
 
+/// As light as they can be while every colour of play stays 30 CIELAB units away, for colour-blind eyes too.
 constexpr std::array<Look, 6> kLooks{{
-    {"Platform_1", "Roads/Slate.svg", Color::Hex(0x29344F)},
-    {"Platform_2", "Roads/Tiles.svg", Color::Hex(0x233F54)},
-    {"Platform_3", "Roads/Planks.svg", Color::Hex(0x4A352C)},
-    {"Platform_4", "Roads/Circuit.svg", Color::Hex(0x163A38)},
-    {"Platform_5", "Roads/Cobbles.svg", Color::Hex(0x3C3C48)},
-    {"Platform_6", "Roads/Starlight.svg", Color::Hex(0x2C2A4E)},
+    {"Platform_1", "Roads/Slate.svg", Color::Hex(0x252E47)},
+    {"Platform_2", "Roads/Tiles.svg", Color::Hex(0x21354A)},
+    {"Platform_3", "Roads/Planks.svg", Color::Hex(0x301D18)},
+    {"Platform_4", "Roads/Circuit.svg", Color::Hex(0x002426)},
+    {"Platform_5", "Roads/Cobbles.svg", Color::Hex(0x2E2C3C)},
+    {"Platform_6", "Roads/Starlight.svg", Color::Hex(0x201A42)},
 }};
 
 std::string SamplePath(const Look& look) { return fmt::format("Portraits/{}", look.id); }
 
-/// A slab of road between its kerbs. It shows only part of the pattern, and lighter, so that it reads when small.
+/// A slab of road between its kerbs. It is lighter than the real one, so that it reads when small.
 void BuildSample(SceneObject& root, const Look& look) {
     constexpr float kSide = 10;
-    constexpr float kLift = 1.45f;
+    constexpr float kLift = 1.9f;
     const Material surface{.color = look.color.Shaded(kRoadPatternGain * kLift),
-                           .texture = Texture::Load(look.pattern),
-                           .uvScale = Vec2(2.0f / 3)};
+                           .texture = Texture::Load(look.pattern)};
     AddModel(root, "Surface", MeshBuilder().Plane(Vec2(kSide)).Build(), std::make_shared<Material>(surface));
     MeshBuilder trim;
     trim.Paint(Color::Hex(0xA9B8D4)).At({0, -0.72f, 0}).Box({kSide, 1.4f, kSide});

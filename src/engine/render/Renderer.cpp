@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/ModelPortrait.h"
@@ -18,6 +19,8 @@ namespace hh {
 namespace {
 
 constexpr Color kBarColor = Color::Hex(0x10131F);
+/// A page of icons fills in over a few frames rather than stalling one.
+constexpr int kStillsPerFrame = 2;
 
 gl::SceneView WorldView(const Camera& camera) {
     gl::SceneView view{camera.View(), camera.Projection(), camera.Object().Position()};
@@ -62,7 +65,8 @@ void Clear(const Color& color) {
 }  // namespace
 
 struct Renderer::State {
-    void PaintPortraits(const UIDrawList& list);
+    /// Takes out the quads of stills that must wait for a later frame.
+    void PaintPortraits(UIDrawList& list);
     void PaintPortrait(Texture& texture);
     void DrawWorld(const Camera& camera, const Target& target);
     void Show(const Int2& surfaceSize);
@@ -76,6 +80,7 @@ struct Renderer::State {
     gl::RenderTarget screen;
     gl::RenderTarget studio;
     gl::Framebuffer portrait;
+    std::int64_t frameAfterLastDrawn = -1;
 };
 
 Renderer::Renderer() : m_State(std::make_unique<State>()) {
@@ -92,14 +97,15 @@ void Renderer::Draw(const Target& target, const UIDrawList& ui) {
     if (target.screenSize.x <= 0 || target.screenSize.y <= 0) return;
     State& state = *m_State;
     state.device.BeginFrame();
-    state.PaintPortraits(ui);
+    UIDrawList quads = ui;
+    state.PaintPortraits(quads);
     if (const Camera* camera = Camera::Main()) {
         state.DrawWorld(*camera, target);
     } else {
         state.screen.Bind(target.screenSize, false);
         Clear(kBlack);
     }
-    state.ui.Draw(ui, target.screenSize);
+    state.ui.Draw(quads, target.screenSize);
     state.Show(target.surfaceSize);
 }
 
@@ -117,13 +123,25 @@ Bitmap Renderer::ReadPixels() const {
     return bitmap;
 }
 
-void Renderer::State::PaintPortraits(const UIDrawList& list) {
+void Renderer::State::PaintPortraits(UIDrawList& list) {
+    // A frame drawn on its own, as for a screenshot, has no next one to leave anything to.
+    const bool continuous = Time::FrameCount() == frameAfterLastDrawn;
+    frameAfterLastDrawn = Time::FrameCount() + 1;
+
+    int stills = 0;
     std::unordered_set<const Texture*> seen;
+    std::unordered_set<const Texture*> waiting;
     for (const UIQuad& quad : list) {
         const PortraitSubject* subject = quad.texture ? quad.texture->Subject() : nullptr;
         if (!subject || !seen.insert(quad.texture).second) continue;
-        if (subject->IsLive() || !device.Holds(*quad.texture)) PaintPortrait(*quad.texture);
+        if (!subject->IsLive() && device.Holds(*quad.texture)) continue;
+        if (!subject->IsLive() && continuous && ++stills > kStillsPerFrame) {
+            waiting.insert(quad.texture);
+        } else {
+            PaintPortrait(*quad.texture);
+        }
     }
+    std::erase_if(list, [&](const UIQuad& quad) { return waiting.contains(quad.texture); });
 }
 
 void Renderer::State::PaintPortrait(Texture& texture) {

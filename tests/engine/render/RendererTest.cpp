@@ -187,5 +187,30 @@ TEST_F(RendererTest, APortraitShowsItsTemplateUprightOnAClearBackground) {
     EXPECT_THAT(Pixel({50, 27}), Shows(kRed));
 }
 
+TEST_F(RendererTest, APageOfStillsFillsInOverSeveralFrames) {
+    Templates::Register("Models/Ball", [](SceneObject& root) {
+        root.Add<MeshRenderer>(MeshBuilder().Sphere(1).Build(), std::make_shared<Material>(Flat(kGreen)));
+    });
+    std::vector<Sprite> stills;
+    UIDrawList page{Quad({{0, 0}, {180, 30}}, kRed)};
+    for (int i = 0; i < 6; ++i) {
+        stills.push_back(ModelPortrait::Still("Ball", "Models/Ball", {0, 0, 8}, {}, 30, {32, 32}));
+        page.push_back(Quad({Vec2(30 * i, 0), Vec2(30 * i + 30, 30)}, kWhite, stills.back().texture.get()));
+    }
+    const auto drawNextFrame = [&] {
+        Step();
+        app->GetRenderer()->Draw({kScreen, kScreen}, page);
+        frame = app->GetRenderer()->ReadPixels();
+    };
+    Draw();
+    drawNextFrame();
+    EXPECT_THAT(Pixel({15, 15}), Shows(kGreen));
+    EXPECT_THAT(Pixel({165, 15}), Shows(kRed));
+
+    drawNextFrame();
+    drawNextFrame();
+    EXPECT_THAT(Pixel({165, 15}), Shows(kGreen));
+}
+
 }  // namespace
 }  // namespace hh
