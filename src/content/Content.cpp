@@ -8,6 +8,7 @@
 #include "content/scenery/Scenery.h"
 #include "content/scenes/GameScenes.h"
 #include "content/screens/Screens.h"
+#include "content/shop/ShopContent.h"
 #include "content/track/TrackContent.h"
 #include "content/ui/SystemScreens.h"
 #include "engine/scene/Scenes.h"
@@ -24,6 +25,7 @@ Library RegisterTemplates() {
     RegisterBoss(library);
     RegisterScenery(library);
     RegisterScreens(library);
+    RegisterShop(library);
     RegisterSystemScreens(library);
     RegisterPublisherScreens();
     RegisterDebuggerScreens();
@@ -35,6 +37,7 @@ void RegisterScenes(const Library& library) {
                         [pooled = library.Pooled()](SceneObject& root) { BuildPersistentRoot(root, pooled); });
     Scenes::Register(std::string(SceneName(GameLevels::SplashScreen)), BuildSplashScene);
     Scenes::Register(std::string(SceneName(GameLevels::MainLevel)), BuildMainScene);
+    Scenes::Register(std::string(SceneName(GameLevels::SkinSelector)), BuildSelectorScene);
 }
 
 }  // namespace

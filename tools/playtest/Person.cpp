@@ -22,8 +22,9 @@ constexpr float kUnitsPerScreenWidth = 30.375f;
 
 // Buttons by name, the most wanted first.
 constexpr std::string_view kVideoOffers[] = {"ContinueButton", "VideoButton"};
-constexpr std::string_view kWaysOn[] = {"CloseAd",       "ClaimButton", "NoThanksButton", "NextLevelButton",
-                                        "RestartButton", "Ok",          "Close",          "PlayButton"};
+constexpr std::string_view kWaysOn[] = {"CloseAd",         "UnlockButton",  "ClaimButton", "NoThanksButton",
+                                        "NextLevelButton", "RestartButton", "Ok",          "Close",
+                                        "BackButton",      "PlayButton"};
 
 const Screen::Control* FirstOf(const Screen& screen, std::span<const std::string_view> names) {
     for (const std::string_view name : names) {

@@ -15,5 +15,6 @@ void BuildPersistentRoot(SceneObject& root, const std::vector<AssetDetails>& poo
 
 void BuildSplashScene(SceneObject& scene);
 void BuildMainScene(SceneObject& scene);
+void BuildSelectorScene(SceneObject& scene);
 
 }  // namespace hh::content

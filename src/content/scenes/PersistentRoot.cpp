@@ -1,5 +1,6 @@
 #include "content/characters/Skins.h"
 #include "content/scenes/GameScenes.h"
+#include "content/shop/ShopContent.h"
 #include "content/track/RoadLooks.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TypeName.h"
@@ -129,6 +130,8 @@ void BuildPersistentRoot(SceneObject& root, const std::vector<AssetDetails>& poo
     AddGameManager(root);
 
     AddManager<LevelLoader>(root);
+
+    AddShop(root);
 }
 
 }  // namespace hh::content

@@ -1,7 +1,7 @@
 #include "content/Library.h"
 #include "content/screens/ScreenWidgets.h"
 #include "content/screens/Screens.h"
-#include "content/shop/UpgradeButtons.h"
+#include "content/shop/ShopContent.h"
 #include "engine/Application.h"
 #include "game/feedback/GenericHelperMethods.h"
 #include "game/ui/UILevelProgressTile.h"
@@ -54,7 +54,7 @@ void BuildMainMenu(SceneObject& root) {
     AddUpgradeButtons(*menu.m_Upgrades);
     SceneObject& left = AddColumn(page, "LeftButtons", At(Anchor::kLeft, {128, 130}, {170, 540}), 30);
     menu.m_FeverRVStartButton = AddNode(left, "FeverOffer", Centered({170, 190}));
-    AddColumn(page, "RightButtons", At(Anchor::kRight, {-128, 130}, {170, 540}), 30);
+    AddSkinButtons(AddColumn(page, "RightButtons", At(Anchor::kRight, {-128, 130}, {170, 540}), 30), menu);
 }
 
 void BuildLevelTile(SceneObject& root) {

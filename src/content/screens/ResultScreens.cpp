@@ -3,6 +3,7 @@
 #include "content/Library.h"
 #include "content/screens/ScreenWidgets.h"
 #include "content/screens/Screens.h"
+#include "content/shop/ShopContent.h"
 #include "game/feedback/AudioHelper.h"
 #include "game/ui/DelayedUI.h"
 #include "game/ui/UIContinueGameMenu.h"
@@ -59,8 +60,7 @@ void BuildLevelComplete(SceneObject& root) {
     screen.m_UILevelBar = AddLevelsBar(page, Anchor::kCenter, {0, 700});
     screen.LevelText = AddHeadline(page, "", Theme::kBlue);
     screen.ScoreText = AddLabel(page, "BestScore", "", Theme::kBody, Centered({900, 70}, {0, -210}), Theme::kMuted);
-    AddNode(page, "LeftOffer", Centered({210, 210}, {-410, -380}));
-    AddNode(page, "RightOffer", Centered({210, 210}, {410, -380}));
+    AddSkinOffers(AddNode(page, "SkinOffers", Centered({210, 210}, {410, -380})), screen);
 
     SceneObject& next = AddNode(page, "Next", Centered(kButtonSize, {0, -680}));
     GroupOf(next);

@@ -12,20 +12,6 @@ namespace {
 
 constexpr int kGemFragments = 14;
 
-ParticleSettings ConfettiBurst() {
-    return {.burst = 110,
-            .emitter = ParticleSettings::Emitter::Ring,
-            .radius = 120,
-            .lifetime = {1.6f, 2.6f},
-            .speed = {400, 1700},
-            .size = {22, 38},
-            .spin = {-400, 400},
-            .acceleration = {0, -1100, 0},
-            .drag = 2,
-            .look = ParticleSettings::Look::Confetti,
-            .palette = {Theme::kGold, Theme::kRed, Theme::kGreen, Theme::kBlue, Theme::kPurple, kWhite}};
-}
-
 void AddCoinLine(SceneObject& card, UICoinsPanel& panel, float y) {
     const Place place = Centered({560, 140}, {0, y});
     panel.CoinsText = AddPriceTag(card, "Coins", "", place);

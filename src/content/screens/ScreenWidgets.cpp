@@ -56,4 +56,18 @@ ParticleSettings StarBurst(int count, float reach, const Color& color) {
             .sizeOverLife = {{0, 1}, {1, 0.3f}}};
 }
 
+ParticleSettings ConfettiBurst() {
+    return {.burst = 110,
+            .emitter = ParticleSettings::Emitter::Ring,
+            .radius = 120,
+            .lifetime = {1.6f, 2.6f},
+            .speed = {400, 1700},
+            .size = {22, 38},
+            .spin = {-400, 400},
+            .acceleration = {0, -1100, 0},
+            .drag = 2,
+            .look = ParticleSettings::Look::Confetti,
+            .palette = {Theme::kGold, Theme::kRed, Theme::kGreen, Theme::kBlue, Theme::kPurple, kWhite}};
+}
+
 }  // namespace hh::content

@@ -29,5 +29,7 @@ ParticleSystem& AddUIEffect(SceneObject& parent, std::string name, ParticleSetti
                             const Place& place = Centered(Vec2(0)));
 /// One burst of stars that reach about `reach` units.
 ParticleSettings StarBurst(int count, float reach, const Color& color = Theme::kGold);
+/// One burst that fills the screen.
+ParticleSettings ConfettiBurst();
 
 }  // namespace hh::content

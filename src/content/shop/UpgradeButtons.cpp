@@ -1,6 +1,5 @@
-#include "content/shop/UpgradeButtons.h"
-
 #include "content/screens/ScreenWidgets.h"
+#include "content/shop/ShopContent.h"
 #include "game/progress/IncrementalManager.h"
 #include "game/shop/UIUpgradeButton.h"
 

@@ -62,6 +62,14 @@ void Clear(const Color& color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+bool HidesWholeScreen(const UIQuad& quad, const Vec2& screen) {
+    if (quad.kind != UIQuad::Kind::Picture || quad.texture) return false;
+    constexpr float kSlack = 0.5f;  // pixels
+    const Rect area{glm::max(quad.corners[0], quad.clip.min), glm::min(quad.corners[2], quad.clip.max)};
+    return area.Contains(Vec2(kSlack)) && area.Contains(screen - kSlack) &&
+           std::ranges::all_of(quad.colors, [](const Color& color) { return color.a >= 1; });
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -97,9 +105,13 @@ void Renderer::Draw(const Target& target, const UIDrawList& ui) {
     if (target.screenSize.x <= 0 || target.screenSize.y <= 0) return;
     State& state = *m_State;
     state.device.BeginFrame();
-    UIDrawList quads = ui;
+    // What lies behind an opaque screen is not drawn.
+    const auto cover = std::find_if(ui.rbegin(), ui.rend(),
+                                    [&](const UIQuad& quad) { return HidesWholeScreen(quad, target.screenSize); });
+    const bool isCovered = cover != ui.rend();
+    UIDrawList quads(isCovered ? cover.base() - 1 : ui.begin(), ui.end());
     state.PaintPortraits(quads);
-    if (const Camera* camera = Camera::Main()) {
+    if (const Camera* camera = isCovered ? nullptr : Camera::Main()) {
         state.DrawWorld(*camera, target);
     } else {
         state.screen.Bind(target.screenSize, false);

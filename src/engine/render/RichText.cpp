@@ -30,7 +30,7 @@ std::string_view Unquoted(std::string_view value) {
 /// The tags that are open at a point of the text.
 class Markup {
 public:
-    explicit Markup(std::vector<std::string>& links) : m_Links(links) {}
+    Markup(std::vector<std::string>& links, float fontSize) : m_Links(links), m_FontSize(fontSize) {}
 
     /// Takes what stands between the angle brackets. False if that is no tag.
     bool Apply(std::string_view tag) {
@@ -62,11 +62,11 @@ private:
             if (color) m_Colors.push_back(*color);
             return color.has_value();
         }
-        if (name == "size" && value.ends_with('%')) {
-            int percent = 0;
-            std::from_chars(value.data(), value.data() + value.size(), percent);
-            if (percent > 0) m_Scales.push_back(static_cast<float>(percent) / 100);
-            return percent > 0;
+        if (name == "size") {
+            int size = 0;
+            std::from_chars(value.data(), value.data() + value.size(), size);
+            if (size > 0) m_Scales.push_back(static_cast<float>(size) / (value.ends_with('%') ? 100 : m_FontSize));
+            return size > 0;
         }
         if (name != "link") return false;
         m_Link = static_cast<int>(m_Links.size());
@@ -75,6 +75,7 @@ private:
     }
 
     std::vector<std::string>& m_Links;
+    float m_FontSize;
     std::vector<Color> m_Colors;
     std::vector<float> m_Scales;
     bool m_Underlined = false;
@@ -83,10 +84,10 @@ private:
 
 }  // namespace
 
-RichText RichText::Parse(std::string_view text, bool markup) {
+RichText RichText::Parse(std::string_view text, bool markup, float fontSize) {
     RichText result;
     result.characters.reserve(text.size());
-    Markup open(result.links);
+    Markup open(result.links, fontSize);
     while (!text.empty()) {
         const std::size_t end = markup && text.front() == '<' ? text.find('>') : std::string_view::npos;
         if (end != std::string_view::npos && open.Apply(text.substr(1, end - 1))) {

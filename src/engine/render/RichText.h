@@ -20,7 +20,8 @@ struct RichText {
     };
 
     /// What is not a known tag is ordinary text, and a byte that is not UTF-8 is a question mark.
-    static RichText Parse(std::string_view text, bool markup);
+    /// A size tag without a percent sign is in the units of `fontSize`.
+    static RichText Parse(std::string_view text, bool markup, float fontSize);
 
     std::vector<Character> characters;
     std::vector<std::string> links;

@@ -115,7 +115,7 @@ TextLayout TextLayout::Make(std::string_view text, const TextFormat& format, con
     if (text.empty() || format.fontSize <= 0) return layout;
 
     Font& font = Font::Main();
-    RichText rich = RichText::Parse(text, format.richText);
+    RichText rich = RichText::Parse(text, format.richText, format.fontSize);
     const std::vector<Letter> letters = Shape(rich, font);
     const Vec2 boxSize = box.Size();
     const Vec2 room(boxSize.x > 0 ? boxSize.x : kUnlimited, boxSize.y > 0 ? boxSize.y : kUnlimited);

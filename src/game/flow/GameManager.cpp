@@ -25,6 +25,8 @@
 #include "game/runner/PlayerController.h"
 #include "game/runner/PowerUpsManager.h"
 #include "game/shop/KTRWrapper.h"
+#include "game/shop/ShopButton.h"
+#include "game/shop/UIInGameItem.h"
 #include "game/track/AlphabetPickup.h"
 #include "game/track/ColorChanger.h"
 #include "game/track/EndGameInit.h"
@@ -73,6 +75,14 @@ void GameManager::SubscribeToEvents() {
     LevelLoader::beforeLevelLoad.Subscribe(this, [](const std::string&) { AudioManager::Instance().StopMusic(); });
     Pickup::onPickup.Subscribe(this, &GameManager::Pickup_onPickup);
     AlphabetPickup::onAlphabetPickup.Subscribe(this, &GameManager::AlphabetPickup_onAlphabetPickup);
+    UIInGameItem::onItemSelected.Subscribe(this, [this](const std::string& id, InGameItem::ItemType type) {
+        if (type == InGameItem::ItemType::Platform) {
+            LoadNextLevelSimple();
+        } else {
+            ChangePlayerCharacter(id);
+        }
+    });
+    ShopButton::EventOnShopStateChanged.Subscribe(this, &GameManager::OnShopStateChanged);
     FinishBlock::onFinishLineCrossed.Subscribe(this, &GameManager::FinishLineCrossed);
     EndGameInit::onEndGameStart.Subscribe(this, &GameManager::StartEndGame);
     PlayerController::onStackPieceAdded.Subscribe(this, &GameManager::PlayerController_onStackPieceAdded);
@@ -99,6 +109,9 @@ void GameManager::OnSceneLoaded(const std::string& scene) {
     if (scene == SceneName(GameLevels::MainLevel)) {
         SetUpLevel();
     } else if (scene == SceneName(GameLevels::SkinSelector)) {
+        // The character went back to the pool with its level.
+        _localPlayer = nullptr;
+        m_playerController = nullptr;
         VibrationManager::Instance().HapticVibrate(HapticType::Success, false);
     }
     GameDataManager::Instance().Save();
@@ -232,7 +245,7 @@ void GameManager::RefreshLevel() {
 
 void GameManager::OnShopStateChanged(bool active) {
     if (active || FSMManager::Instance().CurrentGameState() != EGameState::MENU) return;
-    ObjectPool::Instance().GetItemFromPool(GameTags::UI, "UI_MainMenu");
+    UIMainMenu::Open();
 }
 
 }  // namespace hh

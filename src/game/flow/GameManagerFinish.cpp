@@ -23,6 +23,8 @@
 #include "game/progress/UnlockablesManager.h"
 #include "game/runner/PlayerController.h"
 #include "game/runner/ScoringSystem.h"
+#include "game/shop/KTRWrapper.h"
+#include "game/shop/UISkinUnlockProgress.h"
 #include "game/track/EnvironmentGenerator.h"
 #include "game/ui/UILevelComplete.h"
 #include "game/ui/UIMainGame.h"
@@ -48,6 +50,7 @@ constexpr float kEndZoneSoundInterval = 0.1f;
 constexpr int kVideoMultiplier = 2;
 constexpr int kBonusVideoMultiplier = 5;
 constexpr float kVideoOfferSeconds = 8;
+constexpr float kSkinProgressPerLevel = 0.2f;
 constexpr int kCoinReportInterval = 5;  // levels
 
 SliderStopType RateKick(float gauge) {
@@ -209,7 +212,24 @@ void GameManager::LevelFinished() {
     ScoringSystem::Instance().EndSession();
 }
 
-void GameManager::LoadNextLevel(bool /*success*/) { LoadNextLevelSimple(); }
+void GameManager::LoadNextLevel(bool success) {
+    const ICollectible* skin = success ? GetNextProgressionalSkin() : nullptr;
+    if (!skin) return LoadNextLevelSimple();
+
+    GameDataManager& save = GameDataManager::Instance();
+    float& progress = save.GetPlayerData().CurrSkinProg;
+    const float reached = std::min(progress + kSkinProgressPerLevel, 1.0f);
+    const auto onUnlock = [this] { m_KTRWrapper->CollectTheNextSkin(); };
+    const auto onMissOut = [this] {
+        m_KTRWrapper->ShuffleNextSkin();
+        LoadNextLevelSimple();
+    };
+    ObjectPool::Instance()
+        .Take<UISkinUnlockProgress>(GameTags::UI, "UI_SkinUnlockProgress")
+        .Init(*skin, progress, reached, onUnlock, onMissOut, [this] { LoadNextLevelSimple(); });
+    progress = reached >= 1 ? 0 : reached;
+    save.Save();
+}
 
 void GameManager::LoadNextLevelSimple() { LevelLoader::Instance().LoadLevel(GameLevels::MainLevel); }
 

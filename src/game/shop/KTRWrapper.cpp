@@ -35,6 +35,7 @@ void KTRWrapper::OnInitialization(FabricRetailer& retailer) {
 void KTRWrapper::OnViewModelsReady() {
     m_Shop->opening.Subscribe(this, &KTRWrapper::FollowCatalogueChoice);
     m_Shop->EventOnCollectibleSelected.Subscribe(this, &KTRWrapper::OnCollectibleSelected);
+    GameDataManager::gameSaved.Subscribe(this, &KTRWrapper::FollowCataloguePurchases);
     ConnectWallet();
 }
 
@@ -77,6 +78,14 @@ void KTRWrapper::FollowCatalogueChoice() {
     const ICollectible* skin =
         m_Collectibles->Find([&](const ICollectible& c) { return c.GameplayPrefab() == chosen; });
     if (skin && skin->IsMaxedOut()) m_Shop->Use(*skin, c_CHARACTER_SKIN_TAG_ID);
+}
+
+void KTRWrapper::FollowCataloguePurchases() {
+    if (!m_Collectibles) return;  // the save at quitting comes after the shop has gone
+    m_Collectibles->DoOnAll([](ICollectible& skin) {
+        if (CharacterDataManager::Instance().IsCharacterUnlocked(skin.GameplayPrefab()))
+            skin.ForceSet(skin.MaxAmount());
+    });
 }
 
 Category* KTRWrapper::GetCharactersSkinCategory() const {

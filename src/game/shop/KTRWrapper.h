@@ -65,6 +65,8 @@ private:
     void FinishHandout();
     void ConnectWallet();
     void FollowCatalogueChoice();
+    /// So that the shop does not sell, nor the meter give, a character that gems have bought.
+    void FollowCataloguePurchases();
 
     Ref<Shop> m_Shop;
     Ref<TradeCenter> m_TradeCenter;

@@ -9,11 +9,18 @@
 #include "game/flow/FSMManager.h"
 #include "game/flow/GameManager.h"
 #include "game/shop/KTRWrapper.h"
+#include "game/shop/ShopButton.h"
 #include "game/ui/DelayedUI.h"
 #include "game/ui/UILevelsBar.h"
 #include "packages/localization/Localization.h"
 
 namespace hh {
+namespace {
+
+/// How long the way on is held back, so that an offer of a skin is seen.
+constexpr float kOfferSeconds = 1.5f;
+
+}  // namespace
 
 void UILevelComplete::OnEnable() {
     m_IsLeaving = false;
@@ -26,8 +33,9 @@ void UILevelComplete::Init(const LevelFinishDetails& lfd) {
     LevelText->text = Translate("level_complete", lfd.levelNo);
     ScoreText->text =
         lfd.currScore <= lfd.bestScore ? fmt::format("{} - {}", Translate("best_score"), lfd.bestScore) : "";
-    m_TapToContinueButton->Hide();
-    m_TapToContinueButton->Show(0);
+    const bool offersShop = m_LevelCompleteShopButton->CheckVisibility();
+    const bool offersFreeSkin = m_FreeSkinView->CheckVisibility();
+    m_TapToContinueButton->Show(offersShop || offersFreeSkin ? kOfferSeconds : 0);
 }
 
 void UILevelComplete::LoadNextLevel() {

@@ -6,6 +6,8 @@
 namespace hh {
 
 class DelayedUI;
+class FreeSkinShopButton;
+class LevelCompleteShopButton;
 class Text;
 class UILevelsBar;
 
@@ -14,6 +16,8 @@ public:
     Ref<Text> LevelText;
     Ref<Text> ScoreText;
     Ref<UILevelsBar> m_UILevelBar;
+    Ref<LevelCompleteShopButton> m_LevelCompleteShopButton;
+    Ref<FreeSkinShopButton> m_FreeSkinView;
     Ref<DelayedUI> m_TapToContinueButton;
 
     void Init(const LevelFinishDetails& lfd);

@@ -12,6 +12,8 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelLoader.h"
 #include "game/progress/IncrementalManager.h"
+#include "game/shop/ShopButton.h"
+#include "game/shop/UIInGameItemsLoader.h"
 #include "game/ui/UILevelsBar.h"
 #include "game/ui/UISettingsMenu.h"
 #include "publisher/Corvane.h"
@@ -24,6 +26,7 @@ void UIMainMenu::OnEnable() {
     m_CanStart = true;
     Listen(IncrementalManager::EventOnOfflineEarnings, &UIMainMenu::Close);
     Listen(GameManager::EventOnPlayerSpawn, &UIMainMenu::OnPlayerSpawn);
+    Listen(ShopButton::EventOnShopStateChanged, &UIMainMenu::OnShopStateChanged);
 }
 
 void UIMainMenu::Initialize() {
@@ -59,7 +62,7 @@ void UIMainMenu::OpenSettingsMenu() {
 void UIMainMenu::OpenCharacterSelectMenu() {
     if (!Choose()) return;
     LevelLoader::Instance().LoadLevel(GameLevels::SkinSelector, true, [] {
-        ObjectPool::Instance().GetItemFromPool(GameTags::UI, "UI_CharacterSelector");
+        ObjectPool::Instance().Take<IInitialize>(GameTags::UI, "UI_CharacterSelector").Initialize();
     });
 }
 

@@ -1,5 +1,6 @@
 #include "packages/collectibles/Patches.h"
 
+#include "packages/collectibles/CollectibleFxService.h"
 #include "packages/collectibles/Shop.h"
 #include "packages/collectibles/TradeCenter.h"
 
@@ -27,7 +28,10 @@ private:
 
 }  // namespace
 
-void CollectiblePatch::FillCollections() { viewModels.push_back(std::make_shared<CollectibleViewModel>()); }
+void CollectiblePatch::FillCollections() {
+    viewModels.push_back(std::make_shared<CollectibleViewModel>());
+    services.push_back(std::make_shared<CollectibleFxService>());
+}
 
 void TradePatch::FillCollections() { services.push_back(std::make_shared<TradeCenter>()); }
 

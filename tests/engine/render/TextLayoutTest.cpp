@@ -41,6 +41,9 @@ TEST_F(TextLayoutTest, ReadsMarkupAndLeavesTheRestAsText) {
     EXPECT_EQ(layout.links.at(layout.glyphs[1].link), "terms");
     EXPECT_FALSE(layout.glyphs[2].colored);
     EXPECT_EQ(layout.glyphs[2].link, -1);
+    TextFormat large;
+    large.fontSize = 80;
+    EXPECT_FLOAT_EQ(TextLayout::Make("<size=20>W", large, {}).size.x * 4, TextLayout::Make("W", large, {}).size.x);
     EXPECT_FLOAT_EQ(TextLayout::Make("<size=50%>W", {}, {}).size.x * 2, TextLayout::Make("W", {}, {}).size.x);
 
     const std::vector<std::pair<std::string, std::size_t>> glyphCounts{
