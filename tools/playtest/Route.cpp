@@ -41,6 +41,12 @@ const ColorBlock* LaneTileOf(const Collider& collider) {
                : nullptr;
 }
 
+/// An obstacle's trigger only sets it off.
+bool IsDeadly(const Collider& collider) {
+    const SceneObject& object = collider.Object();
+    return collider.IsTrigger() ? object.GetLayer() == Layers::kBridge : object.HasTag(GetTagFor(GameTags::Obstacle));
+}
+
 /// A side path leads back to its platform's main one.
 const SplineHelper* SplineAfter(const SplineHelper& helper) {
     if (const ISplinePlatform* platform = helper.AttatchedPlatform()) return platform->GetNextSpline();
@@ -125,7 +131,7 @@ void Route::Survey(const PlayerController& player, bool confused) {
             } else {
                 Mark(*patch, scoopTip, tile->GetPieceHeightValue() * kPerHeight);
             }
-        } else if (object.HasTag(GetTagFor(GameTags::Obstacle)) || object.GetLayer() == Layers::kBridge) {
+        } else if (IsDeadly(*collider)) {
             mark(body, kDeadly);
             mark(wideBerth, kTooClose);
         } else if (object.HasTag(GetTagFor(GameTags::StackObstacle))) {

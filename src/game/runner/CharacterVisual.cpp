@@ -36,14 +36,18 @@ void CharacterVisual::DisposeManaged() {
 }
 
 void CharacterVisual::Init(std::string_view modelName) {
-    ResetToDefaults();
+    ResetVisual();
     modelParent->SetLocalPosition({});
-    m_CharacterModel = ObjectPool::Instance().Take<CharacterModel>(GameTags::Character, modelName);
-    Attach(m_CharacterModel->Object(), *modelParent);
+    LoadVisual(modelName);
     m_CharacterModel->Init(Object());
 }
 
-void CharacterVisual::ResetToDefaults() {
+void CharacterVisual::LoadVisual(std::string_view modelName) {
+    m_CharacterModel = ObjectPool::Instance().Take<CharacterModel>(GameTags::Character, modelName);
+    Attach(m_CharacterModel->Object(), *modelParent);
+}
+
+void CharacterVisual::ResetVisual() {
     if (!m_CharacterModel) return;
     Tween::CancelAll(*modelParent);
     CancelVisualModelTweens();

@@ -24,7 +24,7 @@ public:
 
     /// Replaces the skin.
     void Init(std::string_view modelName);
-    void ResetToDefaults() override;
+    void ResetToDefaults() override { ResetVisual(); }
     /// Null while the character is in the pool.
     const Ref<CharacterModel>& Model() const { return m_CharacterModel; }
 
@@ -52,6 +52,9 @@ protected:
     void DisposeManaged() override;
 
 private:
+    void LoadVisual(std::string_view modelName);
+    void ResetVisual();
+
     Ref<CharacterModel> m_CharacterModel;
     Ref<Shop> m_Shop;
 };

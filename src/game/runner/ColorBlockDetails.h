@@ -12,14 +12,12 @@ struct ColorBlockDetails {
     float width = 1;
     float length = 1;
     ColorBlockHeight pieceHeight = ColorBlockHeight::Default;
-    bool isPassable = false;
     bool haveCoins = false;
     int horizontalCoins = 0;
     int verticalCoins = 0;
     int currentRow = 0;  // from 1
     int rowCount = 0;
     bool canCollect = true;
-    int sectionID = 0;
     bool isWhite = false;
     bool ignoreForFeverMode = false;
 };

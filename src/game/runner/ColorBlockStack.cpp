@@ -23,9 +23,6 @@ constexpr float kFollowRate = 15;
 constexpr float kReviveFollowRate = 3;
 constexpr float kStraightenRate = 2;
 constexpr float kThrowTorque = 50;
-// Pieces that all fly and spin alike hold each other in line, and land as neatly as a spread deck of cards.
-constexpr float kScatterImpulse = 3;
-constexpr float kScatterTorque = 120;
 
 }  // namespace
 
@@ -101,10 +98,6 @@ void ColorBlock::ProcessAddForce(float baseForce) {
     rb->SetAngularVelocity({});
     rb->AddImpulse(Object().Forward() * Object().LocalPosition().y * baseForce);
     rb->AddTorqueImpulse(Object().Right() * kThrowTorque);
-
-    Random scatter(static_cast<std::uint64_t>(m_StackNumber));
-    rb->AddImpulse(Object().Right() * scatter.RangeF(-kScatterImpulse, kScatterImpulse));
-    rb->AddTorqueImpulse(scatter.InsideUnitSphere() * kScatterTorque);
 }
 
 void ColorBlock::LeaveStack() {

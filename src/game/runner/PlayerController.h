@@ -131,7 +131,9 @@ private:
     // The ways a run ends.
     void EndPowerUps();
     void EndGame(float delay);
-    void FallOffBridge();
+    /// Leaves the character to its body.
+    void DisablePlayer();
+    void OnBridgeFall();
     void OnFallEnd();
     void SetDynamicBridge(bool entered);
     Routine ProcessDynamicBridgeArea();

@@ -67,13 +67,15 @@ void PlayerController::EndGame(float delay) {
     m_dynamicBridgeCR = {};
 }
 
-void PlayerController::FallOffBridge() {
+void PlayerController::DisablePlayer() {
     MainPiecesColliderObj->SetActive(false);
     splineFollower->StopFollow();
     canMove = canControl = false;
     rb->SetFrozen(false);
     rb->SetVelocity(Object().Forward() * m_Speed * kFallMomentum);
+}
 
+void PlayerController::OnBridgeFall() {
     EndPowerUps();
     AddForceToStack(5);
     Model().SetFall(true);

@@ -30,7 +30,11 @@ constexpr float kSizeUpScale = 1.25f;
 
 void PlayerController::OnTriggerEnter(Collider& other) {
     if (!canMove) return;
-    if (other.Object().GetLayer() == Layers::kBridge && canControl) return FallOffBridge();
+    if (other.Object().GetLayer() == Layers::kBridge && canControl) {
+        DisablePlayer();
+        OnBridgeFall();
+        return;
+    }
 
     const RigidBody* body = other.AttachedBody();
     ColorBlock* block = body ? body->Object().Get<ColorBlock>() : nullptr;
@@ -159,7 +163,8 @@ void PlayerController::SetFeverMode(bool on) {
 
 void PlayerController::OnPowerUpStatus(const PowerUpData& data, bool status) {
     if (data.type == PowerUpType::SizeUp) {
-        if (isFeverMode) return;
+        // Fever ignores one that starts. One that runs out must still end, or it would protect for the rest of the run.
+        if (isFeverMode && status) return;
         ProcessSizeUp(status);
         m_sizedUp = status;
     }
@@ -177,6 +182,7 @@ void PlayerController::ProcessSizeUp(bool on) {
     } else {
         m_CharacterVisual->CancelVisualModelTweens();
         m_CharacterVisual->ScaleVisualModel(Vec3(1), 0.5f);
+        if (isFeverMode) return;  // the scoop and the speed lines are fever's until it ends
         SetScoopSize(kPlainScoop);
         SpeedFX->Stop();
     }

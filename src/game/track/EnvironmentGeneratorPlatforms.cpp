@@ -47,6 +47,18 @@ SceneObject& GetDecievingBlock() {
     return TakePlatform(fmt::format("PlatformDeceiving{}", Random::Shared().Range(1, 3)));
 }
 
+struct PlatformOrientation {
+    Vec3 Position;
+    Quat Rotation;
+};
+
+/// Where the platform after `previous` goes; the origin for a level's first.
+PlatformOrientation GetPlatformOritenation(const ISplinePlatform* previous) {
+    if (!previous) return {};
+    const SplineJoint& end = previous->GetMainSpline()->GetEndJoint();
+    return {end.Position, end.Rotation};
+}
+
 int DrawRowCount(const ColorLaneDetails& details) {
     Random& random = Random::Shared();
     if (details.platformType == PlatformType::Default) return kOpeningRowCount;
@@ -275,7 +287,7 @@ void EnvironmentGenerator::LoadPlatform(SceneObject& object, const ColorLaneDeta
 }
 
 void EnvironmentGenerator::PlaceAtTrackEnd(SceneObject& object) {
-    const SplineJoint end = m_Level.prevPlatform ? m_Level.prevPlatform->GetMainSpline()->GetEndJoint() : SplineJoint{};
+    const PlatformOrientation end = GetPlatformOritenation(m_Level.prevPlatform);
     object.SetLocalPosition(end.Position);
     object.SetRotation(end.Rotation);
 }

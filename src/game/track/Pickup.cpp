@@ -33,6 +33,8 @@ bool IsOfBlock(const Collider& collider) {
 
 void Pickup::OnCreate() {
     if (!pickupObj) pickupObj = Object();
+    // The pool may make this copy while a magnet is running.
+    m_magnetPowerUpActive = PowerUpsManager::Instance().IsRunning(PowerUpType::Magnet);
     PowerUpsManager::onPowerUpStatus.Subscribe(this, [this](const PowerUpData& data, bool isOn) {
         if (data.type == PowerUpType::Magnet) m_magnetPowerUpActive = isOn;
     });

@@ -30,6 +30,8 @@ void PickupGenerator::OnCreate() {
 
 void PickupGenerator::Init() {
     ReturnPickupsToPool();
+    // On a part of its platform that is switched off it makes no draws, as in a copy that has never shown that part.
+    if (!Object().IsActiveInHierarchy()) return;
     Random& random = Random::Shared();
     if (spawnProbability >= random.Range(1, 101)) StartRoutine(LayGrid(random.Range(minCount, maxCount + 1)));
     if (HorizontalRows == 0) HorizontalRows = 1;

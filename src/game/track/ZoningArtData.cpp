@@ -22,6 +22,7 @@ ZoningArtData ZoningArtData::Read(const DataNode& node) {
 }
 
 void RoadsideArt::Place(const ZoningArtData& data, SceneObject& parent, const Vec3& base, float extraOffset) {
+    m_Parent = parent;
     Random& random = Random::Shared();
     for (const float side : {1.0f, -1.0f}) {
         for (int i = 0; i < data.countPerPlatform; ++i) {
@@ -44,7 +45,10 @@ void RoadsideArt::Place(const ZoningArtData& data, SceneObject& parent, const Ve
 }
 
 void RoadsideArt::ReturnToPool() {
-    for (SceneObject* art : std::exchange(artObjsList, {})) ObjectPool::Instance().ReturnItemToPool(art);
+    for (SceneObject* art : std::exchange(artObjsList, {})) {
+        // Some art returns itself, and may stand beside another platform by now.
+        if (art && m_Parent == art->Parent()) ObjectPool::Instance().ReturnItemToPool(art);
+    }
 }
 
 }  // namespace hh

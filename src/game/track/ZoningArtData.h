@@ -33,6 +33,7 @@ public:
 
 private:
     std::vector<Ref<SceneObject>> artObjsList;
+    Ref<SceneObject> m_Parent;
 };
 
 }  // namespace hh

@@ -177,6 +177,22 @@ TEST_F(PlayerTest, SizeUpGrowsTheSkinAndProtectsUntilItEnds) {
     }
 }
 
+TEST_F(PlayerTest, ASizeUpThatRunsOutDuringFeverLeavesNoProtectionBehind) {
+    Start();
+    const PowerUpData sizeUp{.type = PowerUpType::SizeUp};
+    PowerUpsManager::onPowerUpStatus.Raise(sizeUp, true);
+    GameManager::onFeverMode.Raise(true);
+    RunFor(1.1);
+    PowerUpsManager::onPowerUpStatus.Raise(sizeUp, false);
+    EXPECT_EQ(Player().MainPiecesColliderObj->LocalScale().x, 6.5f) << "the scoop is still fever's";
+
+    GameManager::onFeverMode.Raise(false);
+    BarAhead(10, "Obstacle");
+    RunFor(1);
+    EXPECT_EQ(FindActive("Character_1")->LocalScale(), Vec3(1));
+    EXPECT_FALSE(Player().CanMove());
+}
+
 TEST_F(PlayerTest, OffABridgeTheStackAndScoopFloatAndAReviveRestartsThePlatform) {
     Start();
     const auto pieces = Collect(15);

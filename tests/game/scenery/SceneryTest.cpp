@@ -107,6 +107,22 @@ TEST_F(SceneryTest, ARainbowShowsAsItComesNearAndLeavesOncePassed) {
     EXPECT_FALSE(rainbow.Object().IsActiveSelf());
 }
 
+TEST_F(SceneryTest, APlatformDoesNotTakeBackARainbowThatHasMovedOnToAnother) {
+    Boot();
+    const ZoningArtData rainbows{.prefabsList = {{std::string(GetTagFor(GameTags::EnvBlock)), "Art_Rainbow"}}};
+    RoadsideArt passed;
+    passed.Place(rainbows, SceneObject::Create("Passed"), PlayerPosition() - kForward * 10.0f);
+    Step();
+    RoadsideArt ahead;
+    ahead.Place(rainbows, SceneObject::Create("Ahead"), PlayerPosition() + kForward * 100.0f);
+    ASSERT_THAT(ahead.Objects(), testing::UnorderedElementsAreArray(passed.Objects()));
+
+    passed.ReturnToPool();
+    for (const auto& rainbow : ahead.Objects()) EXPECT_TRUE(rainbow->IsActiveSelf());
+    ahead.ReturnToPool();
+    EXPECT_FALSE(FindActive("Art_Rainbow"));
+}
+
 TEST_F(SceneryTest, TheCityHasNoSeaAndItsLampsTakeTheCharactersColour) {
     publisher.cohort = "CityScapes";
     Boot();

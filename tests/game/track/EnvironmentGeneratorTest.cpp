@@ -167,7 +167,10 @@ protected:
         EXPECT_EQ(CurrentGame->currPlatformNumber, CurrentGame->totalBlks + 1);
 
         ASSERT_TRUE(RunUntil([] { return !Generator().MultiplierChunks().empty(); }));
-        EXPECT_LT(glm::distance(Generator().MultiplierChunks()[0]->Object().Position(), end.Position), 0.01f);
+        // On a boss level the pool comes before the tiles.
+        const SceneObject& chunk = Generator().MultiplierChunks()[0]->Object();
+        const Vec3 beyondFinish = CurrentGame->isBossLevel ? chunk.Parent()->Position() : chunk.Position();
+        EXPECT_LT(glm::distance(beyondFinish, end.Position), 0.01f);
         for (Collider* collider : colliders) collider->SetEnabled(true);
     }
 
