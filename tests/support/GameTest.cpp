@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "content/Content.h"
+#include "engine/storage/Settings.h"
 #include "game/flow/LevelLoader.h"
 #include "game/progress/StageManager.h"
 #include "publisher/sdk/Privacy.h"
@@ -10,6 +11,7 @@ namespace hh {
 void GameTest::Launch() {
     StartApplication();
     if (answerConsent && !sdk::Privacy::Answer()) sdk::Privacy::StoreAnswer(true);
+    Settings::SetInt("TutorialShown", 1);  // it would cover the first failed run's screens
     content::StartGame(publisher);
 }
 

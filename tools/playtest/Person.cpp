@@ -21,7 +21,7 @@ constexpr float kLeadSeconds = 0.1f;
 constexpr float kUnitsPerScreenWidth = 30.375f;
 
 // Buttons by name, the most wanted first.
-constexpr std::string_view kVideoOffers[] = {"ContinueButton", "VideoButton"};
+constexpr std::string_view kVideoOffers[] = {"ContinueButton", "VideoButton", "FeverButton"};
 constexpr std::string_view kWaysOn[] = {"CloseAd",         "UnlockButton",  "ClaimButton", "NoThanksButton",
                                         "NextLevelButton", "RestartButton", "Ok",          "Close",
                                         "BackButton",      "PlayButton"};

@@ -1,28 +1,9 @@
-#include <cstdlib>
-
 #include "engine/core/Log.h"
 #include "playtest/Session.h"
+#include "playtest/TemporaryFolder.h"
 
 namespace hh::playtest {
 namespace {
-
-class TemporaryFolder {
-public:
-    TemporaryFolder() : m_Path(std::filesystem::temp_directory_path() / "huehaul-playtest-XXXXXX") {
-        if (!::mkdtemp(m_Path.data())) throw FatalError("Cannot make a temporary folder");
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::string& Path() const { return m_Path; }
-
-private:
-    std::string m_Path;
-};
 
 int Run(Options options) {
     std::optional<TemporaryFolder> temporary;

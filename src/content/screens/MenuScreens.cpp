@@ -1,9 +1,9 @@
 #include "content/Library.h"
+#include "content/screens/MenuExtras.h"
 #include "content/screens/ScreenWidgets.h"
 #include "content/screens/Screens.h"
 #include "content/shop/ShopContent.h"
 #include "engine/Application.h"
-#include "game/feedback/GenericHelperMethods.h"
 #include "game/ui/UILevelProgressTile.h"
 #include "game/ui/UILevelsBar.h"
 #include "game/ui/UIMainMenu.h"
@@ -40,6 +40,7 @@ void BuildMainMenu(SceneObject& root) {
     auto& menu = root.Add<UIMainMenu>();
     // Behind everything else, so that any press which no other button takes starts the run.
     AddTapArea(page, "PlayButton").OnClick(menu, &UIMainMenu::PlayGame).button.firesOnPress = true;
+    AddMenuClouds(page);
 
     AddIconButton(page, "SettingsButton", "Settings", At(Anchor::kTopLeft, {118, -116}, kIconButtonSize))
         .OnClick(menu, &UIMainMenu::OpenSettingsMenu);
@@ -53,7 +54,8 @@ void BuildMainMenu(SceneObject& root) {
     menu.m_Upgrades = AddRow(page, "Upgrades", At(Anchor::kBottom, upgradesCenter, {1060, kUpgradesHeight}), 20);
     AddUpgradeButtons(*menu.m_Upgrades);
     SceneObject& left = AddColumn(page, "LeftButtons", At(Anchor::kLeft, {128, 130}, {170, 540}), 30);
-    menu.m_FeverRVStartButton = AddNode(left, "FeverOffer", Centered({170, 190}));
+    menu.m_FeverRVStartButton = AddFeverOffer(left);
+    AddWordButton(left);
     AddSkinButtons(AddColumn(page, "RightButtons", At(Anchor::kRight, {-128, 130}, {170, 540}), 30), menu);
 }
 
@@ -120,25 +122,12 @@ void BuildSettings(SceneObject& root) {
     AddSettingIcon(debugger, "Video");
 }
 
-void BuildObjectives(SceneObject& root) {
-    SceneObject& card = AddDialog(MakePopUp(root), Tr("objectives"), {920, 760});
-    AddCloseButton(card).OnClick(root.Add<GenericHelperMethods>(), &GenericHelperMethods::CloseObjectives);
-    SceneObject& rows = AddColumn(card, "Rows", Stretch(40, 40, 40, 120), 24);
-    for (const auto& [icon, key] : {std::pair("Hand", "objective_stack"), std::pair("Obstacles", "objective_dodge"),
-                                    std::pair("Kick", "objective_kick")}) {
-        SceneObject& row = AddNode(rows, "Objective", Centered({800, 170}));
-        AddIcon(row, icon, At(Anchor::kLeft, {80, 0}, Vec2(140)));
-        AddParagraph(row, "Text", Tr(key), Theme::kBody, Stretch(190, 0, 0, 0)).format.align = TextAlign::Left;
-    }
-}
-
 }  // namespace
 
 void RegisterMenuScreens(Library& library) {
     library.AddPooled(GameTags::UI, "UI_MainMenu", BuildMainMenu);
     library.AddPooled(GameTags::UI, "UILevelProgressTile", BuildLevelTile);
     library.AddPooled(GameTags::UI, "UI_SettingsMenu", BuildSettings, kMadeOnDemand);
-    library.AddPooled(GameTags::UI, "UI_ObjectivesMenu", BuildObjectives, kMadeOnDemand);
 }
 
 }  // namespace hh::content

@@ -2,6 +2,7 @@
 #include "content/screens/ScreenWidgets.h"
 #include "content/screens/Screens.h"
 #include "game/ui/UIGemFragments.h"
+#include "game/ui/UIHints.h"
 #include "game/ui/UIOfflineRewardMenu.h"
 #include "game/ui/UIScoreCoins.h"
 #include "game/ui/UIVirtualCurrencyReward.h"
@@ -10,7 +11,6 @@ namespace hh::content {
 
 namespace {
 
-constexpr int kGemFragments = 14;
 
 void AddCoinLine(SceneObject& card, UICoinsPanel& panel, float y) {
     const Place place = Centered({560, 140}, {0, y});
@@ -64,10 +64,18 @@ SceneObject& AddWelcomeBack(SceneObject& page, std::string_view icon) {
 
 constexpr Place kClaimPlace = At(Anchor::kBottom, {0, 165}, kButtonSize);
 
+/// A small dial whose face runs down and up again, for the time that has passed.
+void AddTimeIcon(SceneObject& card, const Vec2& offset) {
+    Image& face = AddRadialTimer(card, "Time", Centered(Vec2(96), offset));
+    face.strokeWidth = 0;
+    face.Object().Add<UITimeIconAnim>().FillImage = face;
+}
+
 void BuildOfflineReward(SceneObject& root) {
     SceneObject& page = MakePopUp(root);
     auto& menu = root.Add<UIOfflineRewardMenu>();
     SceneObject& card = AddWelcomeBack(page, "Offline");
+    AddTimeIcon(card, {-150, 135});
     menu.ScoreText = AddLabel(card, "Earned", "", 60, Centered({760, 90}, {0, 15}));
     AddCoinLine(card, menu, -120);
     menu.m_CollectButton =
@@ -104,10 +112,8 @@ void BuildGemReward(SceneObject& root) {
     reward.GemsGainedObj = reward.GemsGainedText->Object();
     PopIn(*reward.GemsGainedObj);
 
-    reward.GemFragmentsObj = AddNode(page, "Fragments", Centered(Vec2(0)));
-    for (int i = 0; i < kGemFragments; ++i) AddIcon(*reward.GemFragmentsObj, "Gem", Centered(Vec2(96)));
-    reward.gemFragmentsScript = reward.GemFragmentsObj->Add<UIGemFragments>();
-    reward.gemFragmentsScript->LoadGems();
+    reward.gemFragmentsScript = AddGemFragments(page);
+    reward.GemFragmentsObj = reward.gemFragmentsScript->Object();
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "content/screens/ScreenWidgets.h"
 
 #include "game/ui/UICurrencyReader.h"
+#include "game/ui/UIGemFragments.h"
 #include "game/ui/UILevelsBar.h"
+#include "game/ui/UIWidgets.h"
 #include "game/ui/UnscaledTimeParticle.h"
 
 namespace hh::content {
 
 namespace {
+
+constexpr int kGemFragments = 14;
 
 SceneObject& AddBalance(SceneObject& page, std::string name, VirtualAssets::VID currency, std::string_view icon,
                         float x, float width) {
@@ -31,6 +35,20 @@ UILevelsBar& AddLevelsBar(SceneObject& parent, const Vec2& anchor, const Vec2& o
     bar.FillImg = AddFillBar(node, "Track", Centered({800, 40}));
     bar.LevelsParent = AddNode(node, "Tiles");
     return bar;
+}
+
+UIGemFragments& AddGemFragments(SceneObject& parent) {
+    SceneObject& node = AddNode(parent, "Fragments", Centered(Vec2(0)));
+    for (int i = 0; i < kGemFragments; ++i) AddIcon(node, "Gem", Centered(Vec2(96)));
+    auto& fragments = node.Add<UIGemFragments>();
+    fragments.LoadGems();
+    return fragments;
+}
+
+void ShowStatistic(Text& label, std::string_view statId) {
+    auto& reader = label.Object().Add<UIStatValue>();
+    reader.StatID = statId;
+    reader.statValueText = label;
 }
 
 ParticleSystem& AddUIEffect(SceneObject& parent, std::string name, ParticleSettings settings, const Place& place) {

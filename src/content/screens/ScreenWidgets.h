@@ -5,8 +5,9 @@
 #include "game/base/PoolItem.h"
 
 namespace hh {
+class UIGemFragments;
 class UILevelsBar;
-}
+}  // namespace hh
 
 /// The game's own elements that several screens show.
 namespace hh::content {
@@ -23,6 +24,11 @@ struct Balances {
 Balances AddBalances(SceneObject& page);
 
 UILevelsBar& AddLevelsBar(SceneObject& parent, const Vec2& anchor, const Vec2& offset);
+
+/// In the middle of `parent`.
+UIGemFragments& AddGemFragments(SceneObject& parent);
+/// Makes the label show that statistic.
+void ShowStatistic(Text& label, std::string_view statId);
 
 /// Particles in canvas units.
 ParticleSystem& AddUIEffect(SceneObject& parent, std::string name, ParticleSettings settings,

@@ -5,6 +5,9 @@ namespace hh::content {
 class Library;
 
 void RegisterMenuScreens(Library& library);
+void RegisterMenuExtras(Library& library);
+void RegisterWordScreen(Library& library);
+void RegisterGuideScreens(Library& library);
 void RegisterRunScreens(Library& library);
 void RegisterFinishGames(Library& library);
 void RegisterResultScreens(Library& library);
@@ -13,6 +16,9 @@ void RegisterRewardScreens(Library& library);
 /// The screens of the main loop, from the menu to the reward.
 inline void RegisterScreens(Library& library) {
     RegisterMenuScreens(library);
+    RegisterMenuExtras(library);
+    RegisterWordScreen(library);
+    RegisterGuideScreens(library);
     RegisterRunScreens(library);
     RegisterFinishGames(library);
     RegisterResultScreens(library);

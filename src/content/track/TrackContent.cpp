@@ -14,6 +14,7 @@ void RegisterTrack(Library& library) {
     RegisterPickups(library);
     RegisterPowerUps(library);
     RegisterTrackMarkers(library);
+    RegisterStraightBlocks(library);
 }
 
 }  // namespace hh::content

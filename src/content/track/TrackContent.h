@@ -16,5 +16,6 @@ void RegisterBigBlockRuns(Library& library);
 void RegisterPickups(Library& library);
 void RegisterPowerUps(Library& library);
 void RegisterTrackMarkers(Library& library);
+void RegisterStraightBlocks(Library& library);
 
 }  // namespace hh::content

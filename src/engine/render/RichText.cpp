@@ -58,7 +58,7 @@ public:
 private:
     bool Open(std::string_view name, std::string_view value) {
         if (name == "color") {
-            const auto color = Color::Parse(value);
+            const auto color = value == "lime" ? Color::Hex(0x00FF00) : Color::Parse(value);
             if (color) m_Colors.push_back(*color);
             return color.has_value();
         }

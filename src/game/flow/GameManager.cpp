@@ -38,6 +38,7 @@
 #include "game/ui/UIContinueGameMenu.h"
 #include "game/ui/UIMainGame.h"
 #include "game/ui/UIMainMenu.h"
+#include "game/ui/UIRVButton.h"
 #include "publisher/Corvane.h"
 
 namespace hh {
@@ -84,6 +85,7 @@ void GameManager::SubscribeToEvents() {
     });
     ShopButton::EventOnShopStateChanged.Subscribe(this, &GameManager::OnShopStateChanged);
     FinishBlock::onFinishLineCrossed.Subscribe(this, &GameManager::FinishLineCrossed);
+    UIFeverRVStart::EventOnFeverRVStart.Subscribe(this, &GameManager::OnFeverRVStart);
     EndGameInit::onEndGameStart.Subscribe(this, &GameManager::StartEndGame);
     PlayerController::onStackPieceAdded.Subscribe(this, &GameManager::PlayerController_onStackPieceAdded);
     PlayerController::onWrongStackPieceHit.Subscribe(this, &GameManager::EmptyFeverGauge);

@@ -15,6 +15,7 @@
 #include "game/runner/PlayerController.h"
 #include "game/shop/KTRWrapper.h"
 #include "game/ui/UIMainGame.h"
+#include "game/ui/UIPickupWordProcessor.h"
 #include "packages/localization/Localization.h"
 
 namespace hh {
@@ -64,7 +65,10 @@ bool GameManager::CanPayForSkin() const { return m_KTRWrapper->CanPayForSkin(); 
 ICollectible* GameManager::GetNextProgressionalSkin() const { return m_KTRWrapper->GetNextSkinCollectible(); }
 
 void GameManager::OpenObjectivesMenu() {
-    if (!objectivesMenu) objectivesMenu = ObjectPool::Instance().GetItemFromPool(GameTags::UI, "UI_ObjectivesMenu");
+    if (objectivesMenu) return;
+    auto& screen = ObjectPool::Instance().Take<UIPickupWordProcessor>(GameTags::UI, "UI_ObjectivesMenu");
+    objectivesMenu = screen.Object();
+    screen.Initialize();
 }
 
 void GameManager::CloseObjectivesMenu() {

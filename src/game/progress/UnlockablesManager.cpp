@@ -4,6 +4,7 @@
 #include "game/base/ObjectPool.h"
 #include "game/base/XmlAsset.h"
 #include "game/progress/GameDataManager.h"
+#include "game/ui/UIUnlockablesMenu.h"
 
 namespace hh {
 
@@ -30,7 +31,7 @@ bool UnlockablesManager::CanUnlock() const {
 void UnlockablesManager::CheckForUnlocks() {
     const std::vector<UnlockableDetails> items = GetUnlockablesFor(GameDataManager::Instance().GetPlayerLevel());
     if (items.empty()) return;
-    ObjectPool::Instance().GetItemFromPool(GameTags::UI, "UI_UnlockablesMenu");
+    ObjectPool::Instance().Take<UIUnlockablesMenu>(GameTags::UI, "UI_UnlockablesMenu").Init(items);
 }
 
 std::vector<UnlockableDetails> UnlockablesManager::GetUnlockablesFor(int level) const {

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/flow/GameManager.h"
 #include "game/track/EnvironmentGenerator.h"
+#include "game/ui/UITutorial.h"
 
 namespace hh {
 namespace {
@@ -22,6 +23,7 @@ void VehicleWheels::ResetToDefaults() {
 
 void VehicleWheels::OnEnable() {
     Listen(GameManager::onGameStart, [this] { canRotate = true; });
+    Listen(UITutorial::onTutorialStatus, &VehicleWheels::OnTutorialStatus);
 }
 
 void VehicleWheels::OnUpdate() {

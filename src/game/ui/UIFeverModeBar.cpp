@@ -29,6 +29,8 @@ void UIFeverModeBar::OnEnable() {
     fmp = GameManager::Instance().GetFeverModeParams();
     FillerBar->fillAmount = 0;
     Hide();
+    // A fever from the menu's offer begins before the run does.
+    if (GameManager::Instance().IsFeverMode()) OnFeverMode(true);
 }
 
 void UIFeverModeBar::UpdateProgress() {

@@ -69,7 +69,7 @@ void UIMainGame::Initialize() {
     uiTextWait = uiTextWait2 = false;
     currScore = ScoringSystem::Instance().SessionScore();
     ShowScore(currScore);
-    FeverModeText->SetActive(false);
+    FeverModeText->SetActive(GameManager::Instance().IsFeverMode());
     activePowerupsDict.clear();
 }
 

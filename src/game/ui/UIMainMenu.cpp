@@ -15,6 +15,8 @@
 #include "game/shop/ShopButton.h"
 #include "game/shop/UIInGameItemsLoader.h"
 #include "game/ui/UILevelsBar.h"
+#include "game/ui/UIPickupWordProcessor.h"
+#include "game/ui/UIRVButton.h"
 #include "game/ui/UISettingsMenu.h"
 #include "publisher/Corvane.h"
 
@@ -27,6 +29,7 @@ void UIMainMenu::OnEnable() {
     Listen(IncrementalManager::EventOnOfflineEarnings, &UIMainMenu::Close);
     Listen(GameManager::EventOnPlayerSpawn, &UIMainMenu::OnPlayerSpawn);
     Listen(ShopButton::EventOnShopStateChanged, &UIMainMenu::OnShopStateChanged);
+    Listen(UIFeverRVStart::EventOnFeverRVStart, &UIMainMenu::PlayGame);
 }
 
 void UIMainMenu::Initialize() {
@@ -41,6 +44,7 @@ void UIMainMenu::Initialize() {
     m_Upgrades->SetActive(!CurrentGame->isBossLevel);
     m_BossLevelTxt->SetActive(CurrentGame->isBossLevel);
     m_UILevelBar->Init();
+    if (UIPickupWordProcessor::IsRewardWaiting()) GameManager::Instance().OpenObjectivesMenu();
 }
 
 bool UIMainMenu::Choose() { return std::exchange(m_CanStart, false); }
@@ -68,6 +72,7 @@ void UIMainMenu::OpenCharacterSelectMenu() {
 
 void UIMainMenu::Close() {
     m_CanStart = false;
+    GameManager::Instance().CloseObjectivesMenu();
     ObjectPool::Instance().ReturnItemToPool(&Object());
 }
 

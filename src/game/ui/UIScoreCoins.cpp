@@ -4,6 +4,7 @@
 #include "game/base/ObjectPool.h"
 #include "game/feedback/AudioManager.h"
 #include "game/shop/KTRWrapper.h"
+#include "game/ui/UIUnlockablesMenu.h"
 
 namespace hh {
 
@@ -15,6 +16,7 @@ constexpr float kFlightDelay = 0.75f;
 
 void UIScoreCoins::OnEnable() {
     UICoinsPanel::OnEnable();
+    Listen(UIUnlockablesMenu::EvenOnClose, &UIScoreCoins::ShowCoinRewardedVideoButton);
     Listen(KTRWrapper::onShopStateChanged, [this] { ObjectPool::Instance().ReturnItemToPool(&Object()); });
 }
 

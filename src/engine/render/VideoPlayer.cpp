@@ -1,0 +1,63 @@
+#include "engine/render/VideoPlayer.h"
+
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/render/SdlBitmap.h"
+
+namespace hh {
+namespace {
+
+constexpr int kShortestFrameMs = 20;
+
+}  // namespace
+
+struct VideoPlayer::Frames {
+    std::unique_ptr<IMG_Animation, decltype(&IMG_FreeAnimation)> animation{nullptr, IMG_FreeAnimation};
+
+    float SecondsOf(int frame) const {
+        return static_cast<float>(std::max(animation->delays[frame], kShortestFrameMs)) / 1000;
+    }
+};
+
+VideoPlayer::VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::Prepare() {
+    if (IsPrepared()) return;
+    auto frames = std::make_unique<Frames>();
+    if (const std::optional<std::string> bytes = Resources::TryRead(clip)) {
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        frames->animation.reset(IMG_LoadAnimation_RW(stream, 1));
+    }
+    if (!frames->animation || frames->animation->count < 1) {
+        Log::Error("{}: the clip is missing or damaged", clip);
+        return;
+    }
+
+    m_Frames = std::move(frames);
+    m_Frame = 0;
+    m_FrameAge = 0;
+    m_Texture = std::make_shared<Texture>(ToBitmap(m_Frames->animation->frames[0]));
+}
+
+void VideoPlayer::OnUpdate() {
+    if (!m_IsPlaying) return;
+    m_FrameAge += Time::UnscaledDelta();
+    const int shown = m_Frame;
+    while (m_FrameAge >= m_Frames->SecondsOf(m_Frame)) {
+        m_FrameAge -= m_Frames->SecondsOf(m_Frame);
+        m_Frame = (m_Frame + 1) % m_Frames->animation->count;
+    }
+    if (m_Frame != shown) m_Texture->SetPixels(ToBitmap(m_Frames->animation->frames[m_Frame]));
+}
+
+void VideoPlayer::OnDisable() {
+    m_IsPlaying = false;
+    m_Frames.reset();
+    m_Texture.reset();
+}
+
+}  // namespace hh

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Component.h"
+
+namespace hh {
+
+/// Plays a short, silent clip into a texture, over and over, on unscaled time. Every frame of the clip is in memory
+/// from `Prepare` until the player is disabled, so keep clips small.
+class VideoPlayer : public Component {
+public:
+    VideoPlayer();
+    ~VideoPlayer() override;
+
+    /// The resource path of a GIF.
+    std::string clip;
+
+    /// Decodes the clip. One that cannot be read is logged, and leaves the player unprepared.
+    void Prepare();
+    bool IsPrepared() const { return m_Frames != nullptr; }
+    /// Does nothing unless it is prepared.
+    void Play() { m_IsPlaying = IsPrepared(); }
+    /// Null unless it is prepared.
+    const TexturePtr& GetTexture() const { return m_Texture; }
+
+protected:
+    void OnUpdate() override;
+    void OnDisable() override;
+
+private:
+    struct Frames;
+
+    std::unique_ptr<Frames> m_Frames;
+    TexturePtr m_Texture;
+    int m_Frame = 0;
+    float m_FrameAge = 0;
+    bool m_IsPlaying = false;
+};
+
+}  // namespace hh

@@ -1,0 +1,55 @@
+#include "game/ui/UICheatMenu.h"
+
+#include <charconv>
+
+#include "game/base/ObjectPool.h"
+#include "game/flow/GameManager.h"
+#include "game/progress/GameDataManager.h"
+#include "game/progress/KOBVirtualStorage.h"
+#include "game/progress/StageManager.h"
+
+namespace hh {
+namespace {
+
+std::optional<int> ParseNumber(const std::string& text) {
+    int number = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, number);
+    return error == std::errc() && end == last ? std::optional(number) : std::nullopt;
+}
+
+std::optional<int> ParseLevel(const std::string& text) {
+    const std::optional<int> level = ParseNumber(text);
+    return level >= 1 ? level : std::nullopt;
+}
+
+void SetUpgradeLevel(int GameUpgradesData::*upgrade, const std::string& text) {
+    const std::optional<int> level = ParseLevel(text);
+    if (!level) return;
+    GameDataManager& save = GameDataManager::Instance();
+    GameUpgradesData upgrades = save.GetGameUpgradesData();
+    upgrades.*upgrade = std::min(*level, GameUpgradesData::kMaxLevel);
+    save.SetGameUpgradesData(upgrades);
+}
+
+}  // namespace
+
+void UICheatMenu::SetKickLevel(const std::string& text) { SetUpgradeLevel(&GameUpgradesData::KickForceLevel, text); }
+
+void UICheatMenu::SetMaxScoreLevel(const std::string& text) { SetUpgradeLevel(&GameUpgradesData::MaxScoreLevel, text); }
+
+void UICheatMenu::SetCoins(const std::string& text) {
+    if (const auto coins = ParseNumber(text))
+        VirtualStorage::SetItemBalance(VirtualAssets::COINS_ITEM_ID, *coins, true);
+}
+
+void UICheatMenu::LoadLevel(const std::string& text) {
+    const std::optional<int> level = ParseLevel(text);
+    if (!level) return;
+    StageManager::Instance().OnCheatLevelChange(*level);
+    GameManager::Instance().RefreshLevel();
+}
+
+void UICheatMenu::CloseMenu() { ObjectPool::Instance().ReturnItemToPool(&Object()); }
+
+}  // namespace hh
