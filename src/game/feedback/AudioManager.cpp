@@ -13,16 +13,16 @@
 namespace hh {
 namespace {
 
-constexpr float kFadeOutSeconds = 0.25f;
-constexpr float kFadeInSeconds = 1;
-constexpr float kStopAllSeconds = kFadeOutSeconds + 1;
+constexpr float fadeOutDuration = 0.25f;
+constexpr float fadeInDuration = 1;
+constexpr float kStopAllSeconds = fadeOutDuration + 1;
 constexpr float kEffectCheckSeconds = 0.5f;
 constexpr float kMusicCheckSeconds = 1;
 
 }  // namespace
 
 void AudioManager::Init(Action callBack) {
-    for (int i = 0; i < InitialPoolSize; ++i) m_IdleSources.emplace_back(AddSource());
+    for (int i = 0; i < InitialPoolSize; ++i) audioSourcePool.emplace_back(AddSource());
     for (const std::string& name : Resources::List("Audio", ".wav")) FindClip(name);
     InitSoundVolumes();
     Scenes::sceneLoaded.Subscribe(this, [](const std::string& /*scene*/) { InitSoundVolumes(); });
@@ -56,20 +56,20 @@ void AudioManager::SubscribeToGame() {
 }
 
 const AudioClipPtr& AudioManager::FindClip(std::string_view clipName) {
-    if (const auto cached = m_SoundCache.find(clipName); cached != m_SoundCache.end()) return cached->second;
+    if (const auto cached = soundCache.find(clipName); cached != soundCache.end()) return cached->second;
     const std::string name(clipName);
-    return m_SoundCache[name] = AudioClip::Load("Audio/" + name);
+    return soundCache[name] = AudioClip::Load("Audio/" + name);
 }
 
 // Each source has an object of its own, through which its fade is cancelled.
 AudioSource& AudioManager::AddSource() { return Object().AddChild("AudioSource").Add<AudioSource>(); }
 
 AudioSource& AudioManager::TakeSource(SourceType type, bool isLoop) {
-    const bool isPooled = !m_IdleSources.empty();
-    AudioSource& source = isPooled ? *m_IdleSources.back() : AddSource();
-    if (isPooled) m_IdleSources.pop_back();
+    const bool isPooled = !audioSourcePool.empty();
+    AudioSource& source = isPooled ? *audioSourcePool.back() : AddSource();
+    if (isPooled) audioSourcePool.pop_back();
     // An effect beyond the pool just plays out, unless it loops: then only a stop can end it.
-    if (type == SourceType::SFX && (isPooled || isLoop)) m_BusySources.emplace_back(source);
+    if (type == SourceType::SFX && (isPooled || isLoop)) playingSources.emplace_back(source);
     source.group = type == SourceType::Music ? MixerGroup::Music : MixerGroup::Effects;
     source.loop = isLoop;
     source.SetVolume(1);
@@ -78,19 +78,19 @@ AudioSource& AudioManager::TakeSource(SourceType type, bool isLoop) {
 
 void AudioManager::ReturnSource(AudioSource& source) {
     const Ref<AudioSource> ref = source;
-    if (std::ranges::find(m_IdleSources, ref) != m_IdleSources.end()) return;
+    if (std::ranges::find(audioSourcePool, ref) != audioSourcePool.end()) return;
     Tween::CancelAll(source.Object());
     Silence(source);
     source.clip = nullptr;
     source.pitch = 1;
     source.loop = false;
-    std::erase(m_BusySources, ref);
-    m_IdleSources.push_back(ref);
+    std::erase(playingSources, ref);
+    audioSourcePool.push_back(ref);
 }
 
 void AudioManager::Silence(AudioSource& source) {
     source.Stop();
-    std::erase(m_PausedSources, Ref<AudioSource>(source));
+    std::erase(pausedStateList, Ref<AudioSource>(source));
 }
 
 Tween AudioManager::Fade(AudioSource& source, float volume, float seconds) {
@@ -111,7 +111,7 @@ AudioSource* AudioManager::PlayAudioClip(const AudioClipPtr& clip, float volume,
     source.clip = clip;
     source.pitch = pitch;
     source.SetVolume(isFadeIn ? 0 : volume);
-    if (isFadeIn) Fade(source, volume, kFadeInSeconds).SetEase(fadeType);
+    if (isFadeIn) Fade(source, volume, fadeInDuration).SetEase(fadeType);
     StartRoutine(PlayUntilDone(source, delay));
     return &source;
 }
@@ -128,8 +128,8 @@ Routine AudioManager::PlayUntilDone(Ref<AudioSource> source, float delay) {
 void AudioManager::PlayFrequentFXClip(std::string_view clipName, float volume, float pitch, bool isLoop) {
     const AudioClipPtr& clip = FindClip(clipName);
     if (!clip) return;
-    if (!m_FrequentSource) m_FrequentSource = AddSource();
-    AudioSource& source = *m_FrequentSource;
+    if (!frequentFXSource) frequentFXSource = AddSource();
+    AudioSource& source = *frequentFXSource;
     source.Stop();
     source.clip = clip;
     source.pitch = pitch;
@@ -151,13 +151,13 @@ void AudioManager::PlayAudioSource(AudioSource& source) {
 }
 
 void AudioManager::StopAudioSource(AudioSource& source, float fadeDuration) {
-    if (std::ranges::find(m_BusySources, Ref<AudioSource>(source)) == m_BusySources.end()) return;
+    if (std::ranges::find(playingSources, Ref<AudioSource>(source)) == playingSources.end()) return;
     Fade(source, 0, fadeDuration).OnComplete([this, &source] { Silence(source); });
 }
 
 void AudioManager::StopAllAudio(Action callback) {
     Stop(std::move(callback), [this](const Action& done) {
-        for (AudioSource* source : m_BusySources) StopAudioSource(*source, kFadeOutSeconds);
+        for (AudioSource* source : playingSources) StopAudioSource(*source, fadeOutDuration);
         Tween::After(Object(), kStopAllSeconds, done);
     });
 }
@@ -167,68 +167,68 @@ void AudioManager::StopMusic(Action callback) {
 }
 
 void AudioManager::Stop(Action callback, const std::function<void(const Action& done)>& afterMusic) {
-    if (m_IsStopping) {
+    if (isBusyStoppingAudioSources) {
         if (callback) callback();
         return;
     }
-    m_IsStopping = true;
+    isBusyStoppingAudioSources = true;
     const Action done = [this, callback = std::move(callback)] {
-        m_IsStopping = false;
+        isBusyStoppingAudioSources = false;
         if (callback) callback();
     };
     StopPlayList([afterMusic, done] { afterMusic(done); });
 }
 
 void AudioManager::PauseAllAudio() {
-    Sources sources = m_BusySources;
-    if (m_PlayListSource) sources.push_back(m_PlayListSource);
+    Sources sources = playingSources;
+    if (playListSource) sources.push_back(playListSource);
     for (AudioSource* source : sources) {
         if (!source->IsPlaying()) continue;
         source->Pause();
-        m_PausedSources.emplace_back(source);
+        pausedStateList.emplace_back(source);
     }
 }
 
 void AudioManager::ResumeAllAudio() {
-    for (AudioSource* source : std::exchange(m_PausedSources, {})) source->Resume();
+    for (AudioSource* source : std::exchange(pausedStateList, {})) source->Resume();
 }
 
 bool AudioManager::GetPauseStateOf(const AudioSource& source) const {
-    return std::ranges::any_of(m_PausedSources, [&](const AudioSource* paused) { return paused == &source; });
+    return std::ranges::any_of(pausedStateList, [&](const AudioSource* paused) { return paused == &source; });
 }
 
 void AudioManager::PlayPlayList(std::vector<AudioClipPtr> clips, float volume, bool isLoop, bool isRandom) {
     std::erase(clips, nullptr);
     if (isRandom) RandomizePlaylist(clips);
-    m_IsStopping = true;
+    isBusyStoppingAudioSources = true;
     StopPlayList([this, clips = std::move(clips), volume, isLoop] {
-        m_IsStopping = false;
+        isBusyStoppingAudioSources = false;
         // Another playlist may have been asked for, and started, while the old one faded.
         StopPlayList();
-        m_PlayListSource = TakeSource(SourceType::Music, false);
-        m_PlayListSource->SetVolume(volume);
+        playListSource = TakeSource(SourceType::Music, false);
+        playListSource->SetVolume(volume);
         m_PlayListRoutine = StartRoutine(RunPlayList(clips, isLoop));
     });
 }
 
 Routine AudioManager::RunPlayList(std::vector<AudioClipPtr> clips, bool isLoop) {
     for (std::size_t next = 0; next < clips.size(); next = isLoop ? (next + 1) % clips.size() : next + 1) {
-        m_PlayListSource->clip = clips[next];
-        m_PlayListSource->Play();
+        playListSource->clip = clips[next];
+        playListSource->Play();
         do {
             co_await Wait::Seconds(kMusicCheckSeconds);
-        } while (IsSounding(*m_PlayListSource));
+        } while (IsSounding(*playListSource));
     }
 }
 
 void AudioManager::StopPlayList(Action callback) {
     m_PlayListRoutine.Stop();
-    AudioSource* source = std::exchange(m_PlayListSource, nullptr);
+    AudioSource* source = std::exchange(playListSource, nullptr);
     if (!source) {
         if (callback) callback();
         return;
     }
-    Fade(*source, 0, kFadeOutSeconds).OnComplete([this, source, callback = std::move(callback)] {
+    Fade(*source, 0, fadeOutDuration).OnComplete([this, source, callback = std::move(callback)] {
         ReturnSource(*source);
         if (callback) callback();
     });
@@ -237,7 +237,7 @@ void AudioManager::StopPlayList(Action callback) {
 void AudioManager::RandomizePlaylist(std::vector<AudioClipPtr>& clips) { KOB_Utilities::ShuffleList(clips); }
 
 void AudioManager::SetMusicVolume(float percent) {
-    if (m_PlayListSource) m_PlayListSource->SetVolume(m_PlayListSource->Volume() * percent);
+    if (playListSource) playListSource->SetVolume(playListSource->Volume() * percent);
 }
 
 }  // namespace hh

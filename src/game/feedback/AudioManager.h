@@ -56,7 +56,7 @@ public:
     static void RandomizePlaylist(std::vector<AudioClipPtr>& clips);
     /// Multiplies the music's volume.
     void SetMusicVolume(float percent);
-    bool IsMusicPlaying() const { return m_PlayListSource && m_PlayListSource->IsPlaying(); }
+    bool IsMusicPlaying() const { return playListSource && playListSource->IsPlaying(); }
 
 private:
     using Sources = std::vector<Ref<AudioSource>>;
@@ -75,14 +75,14 @@ private:
     Routine PlayUntilDone(Ref<AudioSource> source, float delay);
     Routine RunPlayList(std::vector<AudioClipPtr> clips, bool isLoop);
 
-    Ref<AudioSource> m_FrequentSource;
-    Sources m_IdleSources;
-    Sources m_BusySources;
-    Sources m_PausedSources;
-    Ref<AudioSource> m_PlayListSource;
+    Ref<AudioSource> frequentFXSource;
+    Sources audioSourcePool;  // idle
+    Sources playingSources;   // looping ones too
+    Sources pausedStateList;
+    Ref<AudioSource> playListSource;
     RoutineHandle m_PlayListRoutine;
-    std::map<std::string, AudioClipPtr, std::less<>> m_SoundCache;  // misses too
-    bool m_IsStopping = false;
+    std::map<std::string, AudioClipPtr, std::less<>> soundCache;  // misses too
+    bool isBusyStoppingAudioSources = false;
 };
 
 }  // namespace hh

@@ -36,7 +36,11 @@ void LevelLoader::LoadLevel(GameLevels levelName, bool showLoading, Action callb
     beforeLevelLoad.Raise(scene);
     prevLevel = Scenes::ActiveName();
     Time::SetScale(1);
-    AudioManager::Instance().StopAllAudio([] {});
+    StartLoadLevel(scene, showLoading);
+}
+
+void LevelLoader::StartLoadLevel(const std::string& scene, bool showLoading) {
+    AudioManager::Instance().StopAllAudio();
     if (showLoading) {
         ShowLevelLoading([scene] { Scenes::LoadAsync(scene); });
     } else {

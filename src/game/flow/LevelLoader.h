@@ -39,6 +39,7 @@ public:
     static void UnregisterLoadingObject(SceneObject& obj);
 
 private:
+    void StartLoadLevel(const std::string& scene, bool showLoading);
     void OnSceneLoaded(const std::string& scene);
     Routine WaitForLoadingObjects();
 

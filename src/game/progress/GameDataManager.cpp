@@ -72,7 +72,11 @@ void GameDataManager::Init(Action callBack) {
 }
 
 void GameDataManager::InitDataManager() {
-    SetDefaults();
+    _gameUpgradesData.SetSpeedLevel(1);
+    _gameUpgradesData.ResetOfflineStamp();
+    InitCharactersData();
+    InitPlatformsData();
+    InitGameItemsStatusMap();
     m_IsLoaded = true;
     std::error_code ignored;
     if (std::filesystem::exists(SavePath(), ignored)) {
@@ -82,13 +86,18 @@ void GameDataManager::InitDataManager() {
     }
 }
 
-void GameDataManager::SetDefaults() {
-    const auto& catalogue = CharacterDataManager::Instance();
-    _playerCharacterData = DefaultItems(catalogue.GetAllCharacterIDS());
-    _playerPlatformData = DefaultItems(catalogue.GetAllPlatformIDS());
-    for (const std::string& id : catalogue.GetAllItemIDS()) _gameItemsNewStatusMap[id] = NewItemStatus::Locked;
-    _gameUpgradesData.ResetOfflineStamp();
-    _gameUpgradesData.SetSpeedLevel(1);
+void GameDataManager::InitCharactersData() {
+    _playerCharacterData = DefaultItems(CharacterDataManager::Instance().GetAllCharacterIDS());
+}
+
+void GameDataManager::InitPlatformsData() {
+    _playerPlatformData = DefaultItems(CharacterDataManager::Instance().GetAllPlatformIDS());
+}
+
+void GameDataManager::InitGameItemsStatusMap() {
+    for (const std::string& id : CharacterDataManager::Instance().GetAllItemIDS()) {
+        _gameItemsNewStatusMap[id] = NewItemStatus::Locked;
+    }
 }
 
 void GameDataManager::Load() {

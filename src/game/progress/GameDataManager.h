@@ -71,7 +71,9 @@ public:
 
 private:
     void InitDataManager();
-    void SetDefaults();
+    void InitCharactersData();
+    void InitPlatformsData();
+    void InitGameItemsStatusMap();
     void Load();
     void LoadSaveData(const SaveData& saved);
     void Select(PlayerItemsData& items, std::string_view id);

@@ -87,14 +87,14 @@ void UIMainGame::OnNormalScore(int points, bool show) {
     ShowScore(currScore);
     if (!show || uiTextWait) return;
     uiTextWait = true;
-    Tween::After(Object(), kPointsInterval, [this] { uiTextWait = false; });
+    Tween::After(Object(), kPointsInterval, [this] { ReleaseUITextWait(); });
     ShowGenericText2(fmt::format("+{}", points), 75, {-50, 250});
 }
 
 void UIMainGame::OnBridgeTilePlaced() {
     if (uiTextWait2) return;
     uiTextWait2 = true;
-    Tween::After(Object(), kBridgeTextInterval, [this] { uiTextWait2 = false; });
+    Tween::After(Object(), kBridgeTextInterval, [this] { ReleaseUITextWait2(); });
     ShowGenericText("+Bridge!", 60, {0, -20});
 }
 

@@ -54,6 +54,8 @@ private:
     void ShowScore(int score);
     void OnNormalScore(int points, bool show);
     void OnBridgeTilePlaced();
+    void ReleaseUITextWait() { uiTextWait = false; }
+    void ReleaseUITextWait2() { uiTextWait2 = false; }
     void Flash() { fxPanelAlpha = 1; }
     void FlyCoinFrom(const Vec3& worldPos);
     void OnPowerUpTaken(const PowerUpData& data);

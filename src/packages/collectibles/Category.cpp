@@ -48,7 +48,7 @@ ICollectible* Category::PickExcept(const ICollectible* excluded) const {
 void Category::ForceNextRandomPick() { SetNext(PickExcept(FindMember(m_Purchases->nextId))); }
 
 double Category::TradeFunction(double price) const {
-    if (m_IsFree) return 0;
+    if (m_isFree) return 0;
     const float factor = 1 + (Multiplier() - 1) * static_cast<float>(m_Purchases->numberOfPurchaseDone);
     return factor * static_cast<float>(price);
 }

@@ -35,7 +35,7 @@ public:
 
     /// The price of the next member, given that of the first.
     double TradeFunction(double price) const;
-    void SetNextPaymentFree(bool isFree) { m_IsFree = isFree; }
+    void SetNextPaymentFree(bool isFree) { m_isFree = isFree; }
 
 private:
     void CollectMembers(double delta, bool isSoftCollect) override;
@@ -43,7 +43,7 @@ private:
 
     std::shared_ptr<const CategoryConfig> m_CategoryConfig;
     std::shared_ptr<CategoryProgress> m_Purchases;
-    bool m_IsFree = false;
+    bool m_isFree = false;
 };
 
 }  // namespace hh

@@ -26,12 +26,12 @@ void FabricTailor::Initialize() {
     for (const auto& type : SerializationHelper::GetTypes()) {
         if (const auto patch = std::dynamic_pointer_cast<FabricPatch>(type.create())) FabricFacade::AttachPatch(patch);
     }
-    m_Disposed = false;
+    disposed = false;
 }
 
 void FabricTailor::Dispose() {
-    if (m_Disposed) return;
-    m_Disposed = true;
+    if (disposed) return;
+    disposed = true;
     Database::Dispose(true);
     FabricFacade::Dispose();
 }

@@ -17,7 +17,7 @@ private:
     void Initialize();
     void Dispose();
 
-    bool m_Disposed = false;
+    bool disposed = false;
 };
 
 }  // namespace hh

@@ -9,7 +9,7 @@ void Service::SetIsRunning(bool isRunning) {
 }
 
 void Service::Initialize(FabricRetailer& retailer) {
-    m_Disposed = false;
+    disposed = false;
     OnInitialize(retailer);
     if (m_Wait.IsOver()) {
         OnInitializationComplete();
@@ -21,11 +21,11 @@ void Service::Initialize(FabricRetailer& retailer) {
 }
 
 void Service::Dispose() {
-    if (m_Disposed) return;
+    if (disposed) return;
     m_Wait.Cancel();
     DisposeManaged();
     DisposeUnmanaged();
-    m_Disposed = true;
+    disposed = true;
 }
 
 }  // namespace hh

@@ -28,7 +28,7 @@ protected:
 private:
     ViewModelWait m_Wait{[this] { OnInitializationComplete(); }};
     bool m_IsRunning = false;
-    bool m_Disposed = false;
+    bool disposed = false;
 };
 
 /// A service whose initialisation completes once all of `ViewModels` are registered and ready.

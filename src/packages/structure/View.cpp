@@ -8,7 +8,7 @@ namespace hh {
 
 View::View() {
     m_Timer.onTick.Subscribe(
-        this, [this] { SetAlpha(Lerp(m_FadeInfo.source, m_FadeInfo.Target(), m_Timer.NormalizedElapsed())); });
+        this, [this] { SetAlpha(Lerp(fadeInfo.source, fadeInfo.Target(), m_Timer.NormalizedElapsed())); });
     m_Timer.onStop.Subscribe(this, &View::EndFade);
 }
 
@@ -17,7 +17,7 @@ void View::OnFirstFrame() {
 }
 
 void View::Initialize(FabricRetailer& retailer) {
-    m_Disposed = false;
+    disposed = false;
     OnInitialization(retailer);
 
     const bool isShown = visibility == Visibility::Visible || visibility == Visibility::FadingIn;
@@ -33,13 +33,13 @@ void View::Initialize(FabricRetailer& retailer) {
 }
 
 void View::SetVisibility(bool isVisible) {
-    const bool isHeadingForShown = m_Timer.IsRunning() ? m_FadeInfo.isFadeIn : Object().IsActiveInHierarchy();
+    const bool isHeadingForShown = m_Timer.IsRunning() ? fadeInfo.isFadeIn : Object().IsActiveInHierarchy();
     if (isHeadingForShown == isVisible) return;
 
     m_Timer.Stop();
     visibilityChanged.Raise(*this);
     Object().SetActive(true);
-    m_FadeInfo = {Alpha(), isVisible};
+    fadeInfo = {Alpha(), isVisible};
     visibility = isVisible ? Visibility::FadingIn : Visibility::FadingOut;
     if (fadingDuration > 0) {
         m_Timer.Start(fadingDuration);
@@ -49,14 +49,14 @@ void View::SetVisibility(bool isVisible) {
 }
 
 void View::EndFade() {
-    SetAlpha(m_FadeInfo.Target());
-    visibility = m_FadeInfo.isFadeIn ? Visibility::Visible : Visibility::Hidden;
-    Object().SetActive(m_FadeInfo.isFadeIn);
+    SetAlpha(fadeInfo.Target());
+    visibility = fadeInfo.isFadeIn ? Visibility::Visible : Visibility::Hidden;
+    Object().SetActive(fadeInfo.isFadeIn);
 }
 
 void View::Dispose() {
-    if (m_Disposed) return;
-    m_Disposed = true;
+    if (disposed) return;
+    disposed = true;
     FabricFacade::UnbindView(*this);
     m_Wait.Cancel();
     DisposeManaged();

@@ -72,9 +72,9 @@ private:
 
     ViewModelWait m_Wait{[this] { OnViewModelsReady(); }};
     Timer m_Timer;
-    FadeInfo m_FadeInfo;
+    FadeInfo fadeInfo;
     float m_Alpha = 1;
-    bool m_Disposed = false;
+    bool disposed = false;
 };
 
 }  // namespace hh

@@ -4,15 +4,15 @@ namespace hh {
 
 void ViewModel::Initialize() {
     SetIsReady(false);
-    m_Disposed = false;
+    disposed = false;
     InitializeViewModel();
 }
 
 void ViewModel::Dispose() {
-    if (m_Disposed) return;
+    if (disposed) return;
     DisposeManaged();
     DisposeUnmanaged();
-    m_Disposed = true;
+    disposed = true;
 }
 
 void ViewModel::SetIsReady(bool isReady) {

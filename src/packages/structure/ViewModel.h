@@ -31,7 +31,7 @@ protected:
 
 private:
     bool m_IsReady = false;
-    bool m_Disposed = false;
+    bool disposed = false;
 };
 
 }  // namespace hh

@@ -4,12 +4,12 @@ namespace hh {
 
 void ViewModelWait::Cancel() {
     Renew();
-    m_AwaitedCount = 0;
+    awaitedViewModelCount = 0;
 }
 
 void ViewModelWait::Expect(IViewModel* viewModel) {
     if (viewModel && viewModel->IsReady()) return;
-    ++m_AwaitedCount;
+    ++awaitedViewModelCount;
     if (viewModel) CountWhenReady(*viewModel);
 }
 
@@ -20,7 +20,7 @@ void ViewModelWait::CountWhenReady(IViewModel& viewModel) {
             changed.readyStateChanged.Unsubscribe(this);
             CountWhenReady(changed);
         });
-    } else if (--m_AwaitedCount == 0) {
+    } else if (--awaitedViewModelCount == 0) {
         m_OnComplete();
     }
 }

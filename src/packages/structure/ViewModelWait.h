@@ -27,7 +27,7 @@ public:
         CountWhenReady(other);
     }
 
-    bool IsOver() const { return m_AwaitedCount == 0; }
+    bool IsOver() const { return awaitedViewModelCount == 0; }
     /// Forgets everything awaited.
     void Cancel();
 
@@ -36,7 +36,7 @@ private:
     void CountWhenReady(IViewModel& viewModel);
 
     Action m_OnComplete;
-    int m_AwaitedCount = 0;
+    int awaitedViewModelCount = 0;
 };
 
 }  // namespace hh
