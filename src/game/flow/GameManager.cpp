@@ -73,7 +73,7 @@ void GameManager::Initialize() {
 
 void GameManager::SubscribeToEvents() {
     Scenes::sceneLoaded.Subscribe(this, &GameManager::OnSceneLoaded);
-    LevelLoader::beforeLevelLoad.Subscribe(this, [](const std::string&) { AudioManager::Instance().StopMusic(); });
+    LevelLoader::beforeLevelLoad.Subscribe(this, &GameManager::LevelLoader_beforeLevelLoad);
     Pickup::onPickup.Subscribe(this, &GameManager::Pickup_onPickup);
     AlphabetPickup::onAlphabetPickup.Subscribe(this, &GameManager::AlphabetPickup_onAlphabetPickup);
     UIInGameItem::onItemSelected.Subscribe(this, [this](const std::string& id, InGameItem::ItemType type) {
@@ -83,21 +83,23 @@ void GameManager::SubscribeToEvents() {
             ChangePlayerCharacter(id);
         }
     });
-    ShopButton::EventOnShopStateChanged.Subscribe(this, &GameManager::OnShopStateChanged);
-    FinishBlock::onFinishLineCrossed.Subscribe(this, &GameManager::FinishLineCrossed);
-    UIFeverRVStart::EventOnFeverRVStart.Subscribe(this, &GameManager::OnFeverRVStart);
-    EndGameInit::onEndGameStart.Subscribe(this, &GameManager::StartEndGame);
+    FinishBlock::onFinishLineCrossed.Subscribe(this, &GameManager::FinishBlock_onFinishLineCrossed);
+    EndGameInit::onEndGameStart.Subscribe(this, &GameManager::EndGameInit_onEndGameStart);
     PlayerController::onStackPieceAdded.Subscribe(this, &GameManager::PlayerController_onStackPieceAdded);
-    PlayerController::onWrongStackPieceHit.Subscribe(this, &GameManager::EmptyFeverGauge);
+    PlayerController::onWrongStackPieceHit.Subscribe(this, &GameManager::PlayerController_onWrongStackPieceHit);
     PlayerController::onStackKicked.Subscribe(this, &GameManager::PlayerController_onStackKicked);
     UIContinueGameMenu::onContinueGame.Subscribe(this, &GameManager::UIContinueGameMenu_onContinue);
-    PlayerController::onHitObstacle.Subscribe(this, &GameManager::EmptyFeverGauge);
+    PlayerController::onHitObstacle.Subscribe(this, &GameManager::PlayerController_onHitObstacle);
+    UIFeverRVStart::EventOnFeverRVStart.Subscribe(this, &GameManager::OnFeverRVStart);
+    BossController::EventOnApparitionComplete.Subscribe(this, [this] { m_IsBossEntering = false; });
+    BossController::EventOnEscapeComplete.Subscribe(this, &GameManager::OnBossEscape);
     ColorChanger::onChangeColor.Subscribe(this, &GameManager::ColorChanger_onChangeColor);
     ColorBlock::onCollideWithObstacle.Subscribe(this, &GameManager::ColorBlock_onCollideWithObstacle);
     PlayerController::onBridgeTilePlaced.Subscribe(this, &GameManager::PlayerController_onBridgeTilePlaced);
-    BossController::EventOnApparitionComplete.Subscribe(this, [this] { m_IsBossEntering = false; });
-    BossController::EventOnEscapeComplete.Subscribe(this, &GameManager::OnBossEscape);
+    ShopButton::EventOnShopStateChanged.Subscribe(this, &GameManager::OnShopStateChanged);
 }
+
+void GameManager::LevelLoader_beforeLevelLoad(const std::string& /*level*/) { AudioManager::Instance().StopMusic(); }
 
 void GameManager::OnDestroy() {
     EventOnDefeat.Clear();

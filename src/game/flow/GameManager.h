@@ -161,6 +161,7 @@ private:
 
     void Initialize();
     void SubscribeToEvents();
+    void LevelLoader_beforeLevelLoad(const std::string& level);
     void OnSceneLoaded(const std::string& scene);
     void SetUpLevel();
     void ResetParams();
@@ -181,6 +182,8 @@ private:
     float GetFeverModeTime() const;
     void EmptyFeverGauge() { currFeverModeValue = 0; }
     void PlayerController_onStackPieceAdded(const StackPieceInfo& pieceInfo);
+    void PlayerController_onWrongStackPieceHit() { EmptyFeverGauge(); }
+    void PlayerController_onHitObstacle() { EmptyFeverGauge(); }
     void PlayerController_onBridgeTilePlaced();
     void ColorBlock_onCollideWithObstacle(int stackNumber);
     void OnFeverRVStart();
@@ -194,6 +197,8 @@ private:
     void EndRunWithoutScore();
     void OnBossEscape();
 
+    void EndGameInit_onEndGameStart() { StartEndGame(); }
+    void FinishBlock_onFinishLineCrossed() { FinishLineCrossed(); }
     void StartEndGame();
     void FinishLineCrossed();
     void PlayerController_onStackKicked(int count);

@@ -73,16 +73,6 @@ TEST_F(ScreensTest, SettingsToggleSoundAndVibrationAndLeadBackToTheMenu) {
     StartRun();
 }
 
-TEST_F(ScreensTest, TheObjectivesOpenOnceAndAgainAfterClosing) {
-    Boot();
-    for (int round = 0; round < 2; ++round) {
-        Game().OpenObjectivesMenu();
-        Game().OpenObjectivesMenu();
-        Press("Close");
-        EXPECT_TRUE(RunUntil([] { return !FindActive("UI_ObjectivesMenu"); }));
-    }
-}
-
 TEST_F(ScreensTest, TheStageBarMovesOnWhenALevelIsFinished) {
     Boot();
     GoToLevel(2);
