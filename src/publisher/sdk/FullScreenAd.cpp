@@ -8,6 +8,7 @@
 #include "publisher/sdk/AnalyticsStorage.h"
 #include "publisher/sdk/LogCategory.h"
 #include "publisher/sdk/MainThreadExecutor.h"
+#include "publisher/sdk/Privacy.h"
 
 namespace hh::sdk {
 
@@ -25,7 +26,7 @@ void FullScreenAd::Update() {
 
 void FullScreenAd::OnLoadStarted() {
     m_Info = {.impressionId = Analytics::NewId()};
-    Events().onLoadRequest.Raise(m_Info);
+    Report(&AdEvents::onLoadRequest);
 }
 
 void FullScreenAd::OnLoaded() {
@@ -33,7 +34,7 @@ void FullScreenAd::OnLoaded() {
     m_Info.networkName = ad.networkName;
     m_Info.creativeId = ad.creativeId;
     m_Info.price = ad.revenue;
-    Events().onLoaded.Raise(m_Info);
+    Report(&AdEvents::onLoaded);
     SetState(m_IsInitialized, true);
 }
 
@@ -43,15 +44,20 @@ void FullScreenAd::OnImpression(int mediationType) {
 
 void FullScreenAd::OnReviewed(const std::string& creativeId) {
     m_Info.reviewCreativeId = creativeId;
-    Events().onReview.Raise(m_Info);
+    Report(&AdEvents::onReview);
 }
 
 void FullScreenAd::OnDismissed(bool rewardUser) {
     m_LastClosedAt = Time::UnscaledNow();
     if (m_Show) m_Info.displayMilliseconds = SaturatingCast<int>((*m_LastClosedAt - m_Show->startedAt) * 1000);
     if (IsRewarded()) m_Info.rewarded = rewardUser;
-    Events().onClosed.Raise(m_Info);
+    Report(&AdEvents::onClosed);
     Complete(rewardUser || !IsRewarded());
+}
+
+void FullScreenAd::Report(AdEvents::AdEvent AdEvents::*event) const {
+    AdEvents& events = IsRewarded() ? AnalyticsEvents::rewardedVideo : AnalyticsEvents::interstitial;
+    if (Privacy::HasConsent()) (events.*event).Raise(m_Info);
 }
 
 void FullScreenAd::SetState(bool isInitialized, bool isLoaded) {
@@ -66,7 +72,7 @@ void FullScreenAd::ReportImpression(int mediationType) {
     (IsRewarded() ? AnalyticsStorage::kRewardedVideosShown : AnalyticsStorage::kInterstitialsShown).Increase();
     Analytics::Track({IsRewarded() ? "rewarded_video_shown" : "interstitial_shown",
                       {{"placement", m_Show ? m_Show->tag : ""}, {"mediation", std::int64_t{mediationType}}}});
-    Events().onShown.Raise(m_Info);
+    Report(&AdEvents::onShown);
     const AdInfo ad =
         IsRewarded() ? adapter->GetRewardedVideoImpressionInfo() : adapter->GetInterstitialImpressionInfo();
     AnalyticsEvents::onImpressionTracked.Raise({m_Format, ad.revenue});

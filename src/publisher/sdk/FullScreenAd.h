@@ -32,7 +32,7 @@ public:
     void OnLoadFailed() override { SetState(m_IsInitialized, false); }
     void OnImpression(int mediationType) override;
     void OnReviewed(const std::string& creativeId) override;
-    void OnClicked() override { Events().onClicked.Raise(m_Info); }
+    void OnClicked() override { Report(&AdEvents::onClicked); }
     void OnDismissed(bool rewardUser) override;
 
 private:
@@ -44,7 +44,8 @@ private:
     };
 
     bool IsRewarded() const { return m_Format == AdFormat::RewardedVideo; }
-    AdEvents& Events() const { return IsRewarded() ? AnalyticsEvents::rewardedVideo : AnalyticsEvents::interstitial; }
+    /// Only with consent, so that the ad history stops growing as soon as that is withdrawn.
+    void Report(AdEvents::AdEvent AdEvents::*event) const;
     void SetState(bool isInitialized, bool isLoaded);
     void ReportImpression(int mediationType);
     void GiveUp();
