@@ -9,6 +9,11 @@
 #include "engine/core/Errors.h"
 #include "engine/platform/QuietConsole.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the GL driver loaded. Once it is gone, whatever its globals pointed to would be reported as a leak.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
+
 namespace hh {
 namespace {
 
