@@ -23,12 +23,12 @@ void StyleHull(std::string_view name, const Color& color) {
 void BuildExplosion(SceneObject& root) {
     root.Add<ParticleSystem>(ParticleSettings{
         .duration = 0.1f,
-        .burst = 4,
+        .burst = 5,
         .emitter = Emitter::Sphere,
-        .radius = 1.2f,
+        .radius = 4,
         .lifetime = {0.3f, 0.55f},
-        .speed = {3, 8},
-        .size = {1.8f, 3.2f},
+        .speed = {5, 11},
+        .size = {2.4f, 4.2f},
         .acceleration = {0, 8, 0},
         .look = Look::Disc,
         .palette = {Color::Hex(0xFF7A29), Color::Hex(0xFFD447), Color::Hex(0xFFF6DC), Color::Hex(0x59607A)},
@@ -78,7 +78,7 @@ void BuildSplash(SceneObject& root) {
 void RegisterBoss(Library& library) {
     StyleHull("Materials/Boss/Rascal", Color::Hex(0x9B6BF2));
     StyleHull("Materials/Boss/Raider", Color::Hex(0x4DB86B));
-    StyleHull("Materials/Boss/King", Color::Hex(0x4A4F6E));
+    StyleHull("Materials/Boss/King", Color::Hex(0x6F76A3));
 
     constexpr PoolSettings kOnDemand{.minCount = 0};
     library.AddPooled(GameTags::Boss, "Boss", BuildBoss, kOnDemand);

@@ -9,7 +9,7 @@ namespace hh::content {
 class Library;
 
 /// The height of its middle, round which its effects appear, above its origin.
-inline constexpr float kBossMiddle = 3.8f;
+inline constexpr float kBossMiddle = 4.5f;
 
 /// The boss, its pool, its chest and their effects.
 void RegisterBoss(Library& library);

@@ -13,6 +13,7 @@ namespace hh::content {
 namespace {
 
 constexpr float kRadius = 3.4f;
+constexpr float kScale = 1.2f;
 constexpr Color kSteel = Color::Hex(0xB9C3DA);
 constexpr Color kIvory = Color::Hex(0xFFF6E0);
 /// Turns a solid that stands along y to point ahead.
@@ -145,8 +146,8 @@ void AddPod(SceneObject& parent, BossVisual& visual) {
 
 void BuildBoss(SceneObject& root) {
     AddKinematicBody(root).continuous = true;
-    // Narrow enough to pass only the middle one of three gates.
-    AddTrigger(root, {7, 8, 6}, kUp * 4.0f);
+    // Narrow enough to pass only the middle one of three gates, and deep enough to take in the fists.
+    AddTrigger(root, {7, 10, 10}, {0, 4.5f, -2});
 
     auto& boss = root.Add<BossController>();
     auto& follower = root.Add<SplineFollower>();
@@ -155,6 +156,7 @@ void BuildBoss(SceneObject& root) {
 
     SceneObject& model = root.AddChild("Model", kUp * kBossMiddle);
     model.SetLocalEulerAngles({0, 180, 0});
+    model.SetLocalScale(Vec3(kScale));
     boss.m_Visual = model.Add<BossVisual>();
     AddPod(model, *boss.m_Visual);
     boss.m_Visual->m_Animator = model.Add<Animator>(BossAnimations());

@@ -25,7 +25,8 @@ using testing::SizeIs;
 
 /// Ten tiles, 4 long, worth 1, 1.5, 2 and so on.
 constexpr std::string_view kTenTiles = R"({"kind": "Wall", "endObjectPoolId": "ScoreMultiplierEnd", "count": 10,
-    "baseValue": 1, "curveValue": [[0, 1], [1, 51]], "platformLength": 4})";
+    "baseValue": 1, "curveValue": [[0, 1], [1, 51]], "platformLength": 4,
+    "wall": {"material": "Materials/Wall/Brick", "health": 1, "resistance": 1, "score": 1, "length": 4}})";
 constexpr std::string_view kBonusTiles = R"({"kind": "Bonus", "endObjectPoolId": "ScoreMultiplierEnd",
     "scoreMultiplierBaseCount": 6, "baseValue": 1, "curveValue": [[0, 1], [1, 5]], "platformLength": 4})";
 

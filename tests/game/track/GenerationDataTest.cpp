@@ -100,6 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
                 R"("bigBlocks": ["PlatformEmpty", )", "no ISplinePlatform"},
         BadData{"NotAnEnd", "Tuning/MultiplierChunks.json", R"("ScoreMultiplierEnd")", R"("ScoreMultChunk")",
                 "no IChunkEnd"},
+        BadData{"WallHealth", "Tuning/MultiplierChunks.json", R"("health": )", R"("health": -)", "wall.health"},
+        BadData{"WallResistance", "Tuning/MultiplierChunks.json", R"("resistance": 10)", R"("resistance": 0)",
+                "wall.resistance"},
+        BadData{"WallWithoutData", "Tuning/MultiplierChunks.json", R"("ScoreMultiplierEnd")", R"("MultiplierWall")",
+                "no wall data"},
+        BadData{"NoBosses", "Tuning/Bosses.json", R"("bosses": [)", R"("bosses": [], "unused": [)", "empty"},
         BadData{"FixedLevelTemplate", "Levels/FixedLevels.xml", "PlatformClassic", "Nowhere", "unknown template"}),
     [](const auto& info) { return info.param.name; });
 
