@@ -15,7 +15,7 @@
 namespace hh::content {
 namespace {
 
-constexpr Vec2 kSideButtonSize{170, 176};
+constexpr Vec2 kEntranceSize{170, 190};
 /// From the clouds' own units, in which they drift about 600, to the canvas's.
 constexpr float kCloudScale = 2.2f;
 constexpr Vec2 kCheatRowSize{780, 120};
@@ -41,27 +41,21 @@ void AddFirstCloud(SceneObject& sky, const Vec2& position, float size, float alp
     cloud.alphaStatic = alpha;
 }
 
-/// An icon over a caption. Returns the caption.
-Text& FillSideButton(const ButtonParts& button, const Caption& caption) {
-    SetPlace(button.icon->Object(), Centered(Vec2(104), {0, 18}));
-    return AddLabel(button.face, "Caption", caption, Theme::kSmall, At(Anchor::kBottom, {0, 24}, {150, 50}));
-}
-
 /// Makes `root` the button of `offer`, and returns its caption.
 Text& MakeVideoOffer(SceneObject& root, UIRVButton& offer, std::string name, std::string_view icon,
                      const Caption& caption) {
-    const ButtonParts button = AddIconButton(root, std::move(name), icon, Centered(kSideButtonSize), Theme::kOrange)
-                                   .OnClick(offer, &UIRVButton::OnButtonClick);
+    const ButtonParts button =
+        AddEntrance(root, std::move(name), icon, caption, Theme::kOrange).OnClick(offer, &UIRVButton::OnButtonClick);
     const Place corner = At(Anchor::kTopRight, {-2, -2}, Vec2(76));
     Image& flash = AddGlow(button.face, At(corner.anchorMin, corner.offset, Vec2(170)), kWhite);
     root.Add<UIImageIndicator>().indicator = flash;
     AddIcon(button.face, "Video", corner);
-    return FillSideButton(button, caption);
+    return *button.label;
 }
 
 Template StackOffer(const StackRVStartData& data) {
     return [data](SceneObject& root) {
-        SetPlace(root, Centered(kSideButtonSize));
+        SetPlace(root, Centered(kEntranceSize));
         auto& offer = root.Add<UIStackRVStart>();
         offer.m_TrackingID = "StackAtStart";
         offer.m_StackRVStartData = data;
@@ -104,6 +98,14 @@ void BuildCheatMenu(SceneObject& root) {
 
 }  // namespace
 
+ButtonParts AddEntrance(SceneObject& parent, std::string name, std::string_view icon, const Caption& caption,
+                        const Color& color) {
+    ButtonParts parts = AddButton(parent, std::move(name), "", Centered(kEntranceSize), color);
+    AddIcon(parts.face, icon, At(Anchor::kTop, {0, -60}, Vec2(108)));
+    parts.label = &AddLabel(parts.face, "Name", caption, Theme::kSmall, At(Anchor::kBottom, {0, 30}, {146, 50}));
+    return parts;
+}
+
 void AddMenuClouds(SceneObject& page) {
     SceneObject& sky = AddNode(page, "Clouds", At(Anchor::kTopLeft, {0, -300}, Vec2(0)));
     sky.SetLocalScale(Vec3(kCloudScale));
@@ -114,15 +116,14 @@ void AddMenuClouds(SceneObject& page) {
 }
 
 SceneObject& AddFeverOffer(SceneObject& column) {
-    SceneObject& offer = AddNode(column, "FeverOffer", Centered(kSideButtonSize));
+    SceneObject& offer = AddNode(column, "FeverOffer", Centered(kEntranceSize));
     MakeVideoOffer(offer, offer.Add<UIFeverRVStart>(), "FeverButton", "Fever", Tr("fever"));
     return offer;
 }
 
 void AddWordButton(SceneObject& column) {
-    const ButtonParts button = AddIconButton(column, "WordButton", "Gem", Centered(kSideButtonSize), Theme::kPurple);
+    const ButtonParts button = AddEntrance(column, "WordButton", "Gem", Tr("word"), Theme::kBlue);
     button.OnClick(button.object.Add<GenericHelperMethods>(), &GenericHelperMethods::OpenObjectives);
-    FillSideButton(button, Tr("word"));
 }
 
 void RegisterMenuExtras(Library& library) {

@@ -1,3 +1,4 @@
+#include "content/screens/MenuExtras.h"
 #include "content/shop/ShopContent.h"
 #include "content/shop/ShopKit.h"
 #include "game/shop/ShopButton.h"
@@ -6,17 +7,6 @@
 
 namespace hh::content {
 namespace {
-
-constexpr Vec2 kEntranceSize{170, 190};
-
-/// An icon over a word.
-ButtonParts AddEntrance(SceneObject& parent, std::string name, std::string_view icon, const Caption& caption,
-                        const Color& color) {
-    const ButtonParts parts = AddButton(parent, std::move(name), "", Centered(kEntranceSize), color);
-    AddIcon(parts.face, icon, At(Anchor::kTop, {0, -60}, Vec2(108)));
-    AddLabel(parts.face, "Name", caption, Theme::kSmall, At(Anchor::kBottom, {0, 30}, {146, 50}));
-    return parts;
-}
 
 template <class Offer>
 Offer& AddOffer(SceneObject& slot, std::string name, std::string_view icon, const Caption& caption) {
