@@ -96,8 +96,10 @@ void Person::Plan(const PlayerController& character, double now) {
         m_Confused = m_Random.Value() < m_Habits.wrongLaneChance;
     if (now < m_NextPlan) return;
     m_NextPlan = now + kPlanInterval - 1e-4;
-    const float lead = character.Speed() * (kLeadSeconds + m_Habits.reactionSeconds);
-    m_Intentions.push_back({now + m_Habits.reactionSeconds, Route(character, m_Confused).OffsetAt(lead)});
+    // The plan makes no allowance for the reaction time, so every move comes that much too late.
+    const Route route(character, m_Confused,
+                      m_Intentions.empty() ? std::nullopt : std::optional(m_Intentions.back().offset));
+    m_Intentions.push_back({now + m_Habits.reactionSeconds, route.OffsetAt(character.Speed() * kLeadSeconds)});
 }
 
 void Person::Steer(const PlayerController& character, double now) {

@@ -32,6 +32,8 @@ constexpr float kPerHeight = 5;
 constexpr float kCoin = 0.2f;
 constexpr float kPrize = 2;
 constexpr float kPerStride = -0.03f;
+/// Makes a stride this much dearer for each row that it is put off.
+constexpr float kHaste = 0.03f;
 
 const ColorBlock* LaneTileOf(const Collider& collider) {
     const auto* block =
@@ -56,10 +58,14 @@ const SplineHelper* SplineAfter(const SplineHelper& helper) {
 
 }  // namespace
 
-Route::Route(const PlayerController& player, bool confused) {
+Route::Route(const PlayerController& player, bool confused, std::optional<float> pendingOffset) {
     SampleRoad(player);
     Survey(player, confused);
-    Solve(glm::dot(player.Object().Position() - m_Rows.front().sample.position, m_Rows.front().sample.right));
+    if (pendingOffset) {
+        Solve(*pendingOffset, kHaste);
+    } else {
+        Solve(glm::dot(player.Object().Position() - m_Rows.front().sample.position, m_Rows.front().sample.right), 0);
+    }
 }
 
 float Route::OffsetAt(float distance) const {
@@ -183,18 +189,19 @@ void Route::Mark(const Patch& patch, const Patch& reach, float worth) {
     }
 }
 
-void Route::Solve(float startOffset) {
+void Route::Solve(float startOffset, float haste) {
     // From the far end back: what the best path from each place onwards is worth, and where it goes next.
     std::array<float, kColumns> onward{};
     std::vector<std::array<int, kColumns>> next(m_Rows.size());
     for (std::size_t row = m_Rows.size(); row-- > 0;) {
         const float limit = std::max(0.0f, m_Rows[row].sample.size / 2 - SplineFollowerHelper::kEdgeMargin);
+        const float perStride = kPerStride * (1 + haste * static_cast<float>(row));
         std::array<float, kColumns> here{};
         for (int column = 0; column < kColumns; ++column) {
             here[column] = std::numeric_limits<float>::lowest();
             for (int to = std::max(0, column - kMaxStride); to <= std::min(kColumns - 1, column + kMaxStride); ++to) {
                 // What is far off counts for less, since it may have changed by then.
-                const float worth = onward[to] * 0.99f + kPerStride * static_cast<float>(std::abs(to - column));
+                const float worth = onward[to] * 0.99f + perStride * static_cast<float>(std::abs(to - column));
                 if (worth <= here[column]) continue;
                 here[column] = worth;
                 next[row][column] = to;

@@ -17,8 +17,9 @@ namespace hh::playtest {
 /// The best way down the road ahead: a grid of what each place is worth, and the richest path through it.
 class Route {
 public:
-    /// A `confused` player takes the other colours' lanes for their own.
-    Route(const PlayerController& player, bool confused);
+    /// A `confused` player takes the other colours' lanes for their own. One whose hand has yet to carry out the last
+    /// decision plans on from that `pendingOffset`, and moves over as soon as the way is clear, not at the last moment.
+    Route(const PlayerController& player, bool confused, std::optional<float> pendingOffset);
 
     /// How far right of the road's middle the path is, that far ahead of the character.
     float OffsetAt(float distance) const;
@@ -53,7 +54,7 @@ private:
     std::optional<Gate> ChooseGate(const std::vector<Collider*>& colliders);
     /// `reach` is the part of the character that would touch it, as seen from the character.
     void Mark(const Patch& patch, const Patch& reach, float worth);
-    void Solve(float startOffset);
+    void Solve(float startOffset, float haste);
 
     std::vector<Row> m_Rows;
     std::vector<int> m_Path;  // a column for each row

@@ -3,6 +3,7 @@
 #include "content/finish/FinishKit.h"
 #include "content/track/RoadKit.h"
 #include "game/base/Tags.h"
+#include "game/finish/StackScatter.h"
 #include "game/track/EndGameInit.h"
 #include "game/track/FinishBlock.h"
 #include "game/track/FinishLineConfetti.h"
@@ -10,10 +11,10 @@
 namespace hh::content {
 namespace {
 
-/// The character slows for 1.25 s and then gains speed with the gauge: steady tapping lasts about four seconds.
-constexpr float kLine = 240;
-/// What the fastest character needs to come to a halt.
-constexpr float kStoppingRoom = 62;
+/// The character slows for 1.25 s and then gains speed with the gauge: steady tapping lasts about three seconds.
+constexpr float kLine = 200;
+/// What the fastest character needs to come to a halt. Any more is road that the stack has to clear before it scores.
+constexpr float kStoppingRoom = 52;
 /// Confetti stops at the line, so it starts well before.
 constexpr float kConfettiLead = 110;
 
@@ -143,6 +144,10 @@ void BuildFinishPlatform(SceneObject& root) {
     AddSideWalls(root, kLine, kLine + kStoppingRoom);
     BridgeLastJoint(root);
     AddConfetti(root);
+    auto& scatter = root.Add<StackScatter>();
+    scatter.drift = 11;
+    scatter.bossDrift = 3;
+    scatter.spin = 300;
 
     SceneObject& runUp = root.AddChild("EndGameInit");
     AddRoadTrigger(runUp, 0);

@@ -11,14 +11,16 @@ namespace {
 constexpr float kFloorThickness = 8;
 constexpr float kSlabThickness = 0.8f;
 constexpr float kRailWidth = 0.8f;
-constexpr float kCurtainHeight = 8;
+/// Up to the sign's lower edge: any higher, and it would haze the signs behind it.
+constexpr float kCurtainHeight = 3.7f;
+constexpr float kStepReach = 8;
 constexpr float kEndZoneLength = 36;
 constexpr float kBoardHeight = 13;
 constexpr Color kBoardPurple = Color::Hex(0x5B2FD6);
 constexpr Vec3 kUpwards{-90, 0, 0};
 
 /// A level tile lights for a piece that flies over it. A step lights only for one that gets close.
-float TriggerHeight(TileRun run) { return run == TileRun::Level ? kPenHeight : kCurtainHeight; }
+float TriggerHeight(TileRun run) { return run == TileRun::Level ? kPenHeight : kStepReach; }
 
 /// One unit wide and long, and white, for the tile to stretch and colour. The darker rim sets it off from the next.
 void ModelSlab(MeshBuilder& mesh) {
@@ -48,11 +50,11 @@ void ModelCurtain(MeshBuilder& mesh) {
     mesh.Append(pane);
 }
 
-/// Behind the standing label, where it hides the labels further on.
+/// Behind the standing label. It is low enough for the camera that follows the kick to see the next one over it.
 void ModelSign(MeshBuilder& mesh) {
     constexpr float kHeight = 5;
-    mesh.Paint(kFinishPale).At({0, kHeight, 0.1f}, {}, {1, 1, 0.1f}).RoundedBox({10.4f, 4.6f, 3}, 1.4f, 3);
-    mesh.Paint(kBoardPurple).At({0, kHeight, -0.1f}, {}, {1, 1, 0.1f}).RoundedBox({9.7f, 3.9f, 3}, 1.1f, 3);
+    mesh.Paint(kFinishPale).At({0, kHeight, 0.1f}, {}, {1, 1, 0.1f}).RoundedBox({7.2f, 3.1f, 3}, 1.1f, 3);
+    mesh.Paint(kBoardPurple).At({0, kHeight, -0.1f}, {}, {1, 1, 0.1f}).RoundedBox({6.7f, 2.6f, 3}, 0.9f, 3);
 }
 
 MeshRenderer& AddFloor(SceneObject& root) {
@@ -139,7 +141,7 @@ void BuildMultiplierTile(SceneObject& root, TileRun run) {
     tile.Trigger = AddTrigger(root, {kRoadWidth, TriggerHeight(run), 1}, {0, TriggerHeight(run) / 2, 0});
     tile.MainMR = AddFloor(root);
     tile.WallMR = AddCurtain(root);
-    tile.MultText = AddLabel(root, "Multiplier", 37);
+    tile.MultText = AddLabel(root, "Multiplier", 26);
     tile.FX = AddEffect(root, "Chosen", Burst(140, {16, 34}), {0, 0.5f, 5}, kUpwards);
     tile.BaseObj = AddTileBase(root, run);
     tile.BaseScript = tile.BaseObj->Add<ScoreMultiplierBase>();

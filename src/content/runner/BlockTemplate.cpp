@@ -65,7 +65,10 @@ void BuildColorBlock(SceneObject& root) {
     model.SetTag(Tags::kColorBlock);
     model.SetLayer(Layers::kBlock);
     block.mainCol = AddTrigger(model, Vec3(1));
-    block.mainCol->bounciness = 0.3f;
+    // Kicked pieces grip and tumble. A slide grows with the square of the speed, and would carry any tall stack to the
+    // end zone.
+    block.mainCol->friction = 1.5f;
+    block.mainCol->bounciness = 0.5f;
     block.model = model.Add<ColorBlockModel>();
     AddFloater(*block.mainMR, body);
 

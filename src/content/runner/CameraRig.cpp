@@ -15,6 +15,10 @@ void AddCameraRig(SceneObject& scene) {
     // These keep the character clear of the menu's hint, and of the edge of a narrow screen.
     follow.preStartEulers = {25, -25, 0};
     follow.preKick.eulers.y = -22;
+    follow.kick.eulers.y = -35;
+    // High and far back, to take in the whole flight and to see each tile's sign over the one before.
+    follow.postKick = {{4, 14, -17}, {21, -17, 0}};
+    follow.scoreMultEnd = {{-7, 9, -8}, {15, 0, 0}};
     rig.Add<CameraShake>().shakeAmt = 1;
 
     SceneObject& eye = rig.AddChild("MainCamera");

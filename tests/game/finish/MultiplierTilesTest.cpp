@@ -191,6 +191,8 @@ TEST_F(MultiplierTilesTest, AKickedStackLightsTilesAndStaysOnThem) {
     auto pieces = Scenes::FindAll<ColorBlock>();
     std::erase_if(pieces, [](const ColorBlock* piece) { return !piece->IsStackPiece(); });
     EXPECT_EQ(std::ssize(pieces), kicked);
+    const auto isWide = [](const ColorBlock* piece) { return std::abs(piece->Object().Position().x) > 3; };
+    EXPECT_GT(std::ranges::count_if(pieces, isWide), kicked / 4) << "they fan out across the road";
     for (const ColorBlock* piece : pieces) {
         const Vec3 position = piece->Object().Position() - Tile(0).Object().Position();
         EXPECT_GT(position.y, -0.5f) << "at z " << position.z;
