@@ -53,10 +53,10 @@ void BuildMainMenu(SceneObject& root) {
     const Vec2 upgradesCenter{0, Theme::kBannerHeight + 20 + kUpgradesHeight / 2};
     menu.m_Upgrades = AddRow(page, "Upgrades", At(Anchor::kBottom, upgradesCenter, {1060, kUpgradesHeight}), 20);
     AddUpgradeButtons(*menu.m_Upgrades);
-    SceneObject& left = AddColumn(page, "LeftButtons", At(Anchor::kLeft, {128, 130}, {170, 540}), 30);
+    SceneObject& left = AddColumn(page, "LeftButtons", At(Anchor::kLeft, {128, 230}, {170, 540}), 30);
     menu.m_FeverRVStartButton = AddFeverOffer(left);
     AddWordButton(left);
-    AddSkinButtons(AddColumn(page, "RightButtons", At(Anchor::kRight, {-128, 130}, {170, 540}), 30), menu);
+    AddSkinButtons(AddColumn(page, "RightButtons", At(Anchor::kRight, {-128, 230}, {170, 540}), 30), menu);
 }
 
 void BuildLevelTile(SceneObject& root) {

@@ -11,7 +11,7 @@ namespace {
 constexpr Vec3 kBackstage{0, -1000, 0};
 constexpr float kTurnSpeed = 30;
 /// An idle character stands turned to its right. From here it comes round to face the viewer.
-constexpr float kStartYaw = -125;
+constexpr float kStartYaw = -165;
 
 void ModelPedestal(MeshBuilder& mesh) {
     mesh.Paint(Theme::kCard).At({0, -0.36f, 0}).Cone(1.95f, 1.8f, 0.4f, 40);

@@ -187,6 +187,19 @@ TEST_F(RendererTest, APortraitShowsItsTemplateUprightOnAClearBackground) {
     EXPECT_THAT(Pixel({50, 27}), Shows(kRed));
 }
 
+TEST_F(RendererTest, WhatAnOpaqueScreenHidesIsNotDrawn) {
+    const auto drawCallsUnder = [&](const Rect& area, const Color& color) {
+        UIQuad glyph = Quad({{0, 0}, {30, 30}}, kWhite);
+        glyph.kind = UIQuad::Kind::Glyph;
+        app->GetRenderer()->Draw({kScreen, kScreen}, {glyph, Quad(area, color)});
+        return app->GetRenderer()->LastStats().drawCalls;
+    };
+    Draw();
+    EXPECT_EQ(drawCallsUnder({{}, kScreen}, kRed), 1);
+    EXPECT_GT(drawCallsUnder({{}, kScreen}, kRed.WithAlpha(0.99f)), 1);
+    EXPECT_GT(drawCallsUnder({{0, 2}, kScreen}, kRed), 1);
+}
+
 TEST_F(RendererTest, APageOfStillsFillsInOverSeveralFrames) {
     Templates::Register("Models/Ball", [](SceneObject& root) {
         root.Add<MeshRenderer>(MeshBuilder().Sphere(1).Build(), std::make_shared<Material>(Flat(kGreen)));

@@ -2,11 +2,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Graphic.h"
-#include "game/runner/PlayerController.h"
 #include "game/shop/CategoryButton.h"
 #include "game/shop/CollectibleTile.h"
 #include "game/shop/ScrollRectSwipe.h"
 #include "game/shop/ShopView.h"
+#include "game/ui/UIMainMenu.h"
 #include "packages/collectibles/CollectibleFxService.h"
 #include "packages/collectibles/Shop.h"
 #include "packages/collectibles/TradeCenter.h"
@@ -39,8 +39,8 @@ protected:
 
     /// Skips the run, and ends on the level-complete screen.
     void WinLevel() {
-        Press("PlayButton");
-        Game().LocalPlayerController()->SetZMove(0);
+        Await("PlayButton");
+        Scenes::Find<UIMainMenu>()->Close();
         Game().LevelFinished();
     }
     /// Wins a level with the meter one step from full, and waits for the offer.
@@ -225,7 +225,7 @@ TEST_F(ShopViewTest, EveryFifthWinEarnsOneSkinThatCostsNothing) {
     EXPECT_EQ(Previewed(), skin);
     Press("BackButton");
     Await("PlayButton");
-    EXPECT_EQ(Scenes::FindAll<Button>().size(), FindActive("UI_MainMenu")->GetAllInChildren<Button>().size());
+    EXPECT_EQ(Scenes::FindAll<UIMainMenu>().size(), 1u);
     EXPECT_EQ(Game().PlayerLevel(), 6);
     EXPECT_EQ(Worn(), skin);
     EXPECT_EQ(Owned(Common()), 2);

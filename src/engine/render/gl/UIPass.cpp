@@ -51,11 +51,12 @@ std::vector<UIPass::Batch> UIPass::Gather(const UIDrawList& list, const Rect& sc
             continue;
 
         const Style style{quad.kind, quad.kind == UIQuad::Kind::Picture ? quad.texture : nullptr, scissor};
-        const auto stop = std::find_if(batches.rbegin(), batches.rend(), [&](const Batch& batch) {
-            return batch.style == style || batch.Overlaps(area);
-        });
-        Batch& batch =
-            stop != batches.rend() && stop->style == style ? *stop : batches.emplace_back(Batch{style, area});
+        // As early as it may go, which keeps the like parts of elements that stand side by side together.
+        const auto below =
+            std::find_if(batches.rbegin(), batches.rend(), [&](const Batch& batch) { return batch.Overlaps(area); });
+        const auto earliest = below == batches.rend() ? batches.begin() : below.base() - 1;
+        const auto like = std::ranges::find(earliest, batches.end(), style, &Batch::style);
+        Batch& batch = like != batches.end() ? *like : *batches.insert(below.base(), Batch{style, area});
         batch.area = Union(batch.area, area);
         batch.members.push_back({&quad, area});
     }
