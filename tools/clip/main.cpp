@@ -1,7 +1,7 @@
 // Records a skilled player's run as a GIF:
 //
 //     record_clip tutorial assets/Videos/Tutorial.gif
-//     record_clip readme docs/gameplay.gif
+//     record_clip readme docs/pictures/gameplay.gif
 #include <CLI/CLI.hpp>
 
 #include "clip/Gif.h"

@@ -18,6 +18,10 @@ constexpr Color kBlockColors[] = {Theme::kPurple, Theme::kBlue, Theme::kGold, Th
 void BuildConsentDialog(SceneObject& root) {
     SceneObject& card = AddDialog(MakePopUp(root, SortOrder::kConsent), Tr("privacy"), {980, 1290}, Theme::kPurple);
     auto& dialog = root.Add<sdk::ConsentDialog>();
+    // Opaque, or scraps of the splash screen would show round the card.
+    Image& backdrop = *root.Require<UIAnimator>().focusBG;
+    backdrop.color = Color::Hex(0x6CC4FF);
+    backdrop.bottomTint = Color::Hex(0x80A0F0);
     AddIcon(card, "Privacy", At(Anchor::kTop, {0, -205}, Vec2(180)));
     AddParagraph(card, "Question", Tr("consent_question"), Theme::kBody, At(Anchor::kTop, {0, -440}, {840, 260}));
 

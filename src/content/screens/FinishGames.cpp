@@ -39,6 +39,7 @@ Image& AddPowerGauge(SceneObject& gauge) {
     AddPanel(gauge, "Well", Stretch(), Theme::kWell, 36);
     Image& fill = AddPanel(gauge, "Fill", Stretch(7), kWhite, 30);
     fill.fill = Image::Fill::Vertical;
+    AddPanel(gauge, "Gloss", Stretch(18, 26, 66, 26), kWhite.WithAlpha(0.35f), kRound);
     for (const float mark : {0.25f, 0.5f, 0.75f}) {
         AddPanel(gauge, "Mark", At({0.5f, mark}, {}, {56, 8}), kWhite.WithAlpha(0.55f), kRound);
     }

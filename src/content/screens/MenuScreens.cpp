@@ -17,19 +17,20 @@ namespace {
 constexpr float kUpgradesHeight = 380;
 constexpr Vec2 kSettingSize{720, 150};
 
-SceneObject& AddSwipeHint(SceneObject& page) {
-    SceneObject& hint = AddNode(page, "SlideHint", Centered({680, 260}, {0, 20}));
-    AddPanel(hint, "Track", Centered({480, 26}, {0, 90}), kWhite.WithAlpha(0.55f), kRound);
-    AddIcon(hint, "ArrowLeft", Centered(Vec2(84), {-285, 90}));
-    AddIcon(hint, "ArrowRight", Centered(Vec2(84), {285, 90}));
-    Sway(AddIcon(hint, "Hand", Centered(Vec2(150), {14, 36})).Object(), {190, 0});
-    Pulse(AddLabel(hint, "Prompt", Tr("swipe_to_start"), 68, Centered({660, 90}, {0, -85})).Object());
+SceneObject& AddSwipeHint(SceneObject& parent) {
+    constexpr float kTrackY = 52;
+    SceneObject& hint = AddNode(parent, "SlideHint", Centered({900, 180}));
+    AddPanel(hint, "Track", Centered({440, 22}, {0, kTrackY}), kWhite.WithAlpha(0.55f), kRound);
+    AddIcon(hint, "ArrowLeft", Centered(Vec2(72), {-260, kTrackY}));
+    AddIcon(hint, "ArrowRight", Centered(Vec2(72), {260, kTrackY}));
+    Sway(AddIcon(hint, "Hand", Centered(Vec2(104), {10, kTrackY - 12})).Object(), {180, 0});
+    Pulse(AddLabel(hint, "Prompt", Tr("swipe_to_start"), 68, Centered({860, 84}, {0, -50})).Object());
     return hint;
 }
 
 SceneObject& AddBossWarning(SceneObject& page) {
     Text& label =
-        AddRibbon(page, "BossLevel", Tr("boss_level"), At(Anchor::kTop, {0, -590}, {620, 130}), Theme::kPurple);
+        AddRibbon(page, "BossLevel", Tr("boss_level"), At(Anchor::kTop, {0, -560}, {560, 112}), Theme::kPurple);
     SceneObject& plate = *label.Object().Parent();
     Pulse(plate);
     return plate;
@@ -48,15 +49,18 @@ void BuildMainMenu(SceneObject& root) {
     menu.LevelText = AddLabel(page, "Level", "", Theme::kTitle, At(Anchor::kTop, {0, -280}, {900, 130}));
     menu.m_UILevelBar = AddLevelsBar(page, Anchor::kTop, {0, -425});
     menu.m_BossLevelTxt = AddBossWarning(page);
-    menu.SlideHint = AddSwipeHint(page);
 
-    const Vec2 upgradesCenter{0, Theme::kBannerHeight + 20 + kUpgradesHeight / 2};
-    menu.m_Upgrades = AddRow(page, "Upgrades", At(Anchor::kBottom, upgradesCenter, {1060, kUpgradesHeight}), 20);
+    // On a boss level the character stands lower and nothing is for sale, so the hint drops into the upgrades' place.
+    SceneObject& footer = AddColumn(page, "Footer", Stretch(0, Theme::kBannerHeight + 4, 0, 0), 18);
+    footer.Require<LayoutGroup>().alignment = Anchor::kBottom;
+    menu.SlideHint = AddSwipeHint(footer);
+    menu.m_Upgrades = AddRow(footer, "Upgrades", Centered({1060, kUpgradesHeight}), 20);
     AddUpgradeButtons(*menu.m_Upgrades);
-    SceneObject& left = AddColumn(page, "LeftButtons", At(Anchor::kLeft, {128, 230}, {170, 540}), 30);
+
+    SceneObject& left = AddColumn(page, "LeftButtons", At(Anchor::kLeft, {118, -70}, {170, 540}), 30);
     menu.m_FeverRVStartButton = AddFeverOffer(left);
     AddWordButton(left);
-    AddSkinButtons(AddColumn(page, "RightButtons", At(Anchor::kRight, {-128, 230}, {170, 540}), 30), menu);
+    AddSkinButtons(AddColumn(page, "RightButtons", At(Anchor::kRight, {-118, -70}, {170, 540}), 30), menu);
 }
 
 void BuildLevelTile(SceneObject& root) {

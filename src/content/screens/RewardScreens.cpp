@@ -1,6 +1,7 @@
 #include "content/Library.h"
 #include "content/screens/ScreenWidgets.h"
 #include "content/screens/Screens.h"
+#include "content/shop/ShopKit.h"
 #include "game/ui/UIGemFragments.h"
 #include "game/ui/UIHints.h"
 #include "game/ui/UIOfflineRewardMenu.h"
@@ -10,7 +11,6 @@
 namespace hh::content {
 
 namespace {
-
 
 void AddCoinLine(SceneObject& card, UICoinsPanel& panel, float y) {
     const Place place = Centered({560, 140}, {0, y});
@@ -29,12 +29,13 @@ void AddVideoOffer(SceneObject& parent, UICoinsPanel& panel, const Place& place)
 }
 
 /// Returns the card, which has the coin line in its lower part.
-SceneObject& MakeScorePanel(SceneObject& root, const Color& cardColor) {
-    SceneObject& page = MakeScreen(root, SortOrder::kScreen - 1, Theme::kDim);
+SceneObject& MakeScorePanel(SceneObject& root, const Color& wallTop, const Color& wallBottom) {
+    SceneObject& page = MakeScreen(root, SortOrder::kScreen - 1);
+    AddWall(page, wallTop, wallBottom);
     auto& panel = root.Add<UIScoreCoins>();
     constexpr Vec2 kMiddle{0, 110};
-    AddRays(page, Centered(Vec2(1500), kMiddle), kWhite.WithAlpha(0.16f));
-    SceneObject& card = AddCard(page, "Card", Centered({820, 520}, kMiddle), cardColor);
+    AddRays(page, Centered(Vec2(2100), kMiddle), kWhite.WithAlpha(0.3f));
+    SceneObject& card = AddCard(page, "Card", Centered({820, 520}, kMiddle));
     PopIn(card);
     AddCoinLine(card, panel, -140);
     AddVideoOffer(page, panel, Centered({480, 170}, {0, -375}));
@@ -44,12 +45,12 @@ SceneObject& MakeScorePanel(SceneObject& root, const Color& cardColor) {
 }
 
 void BuildScoreCoins(SceneObject& root) {
-    SceneObject& card = MakeScorePanel(root, Theme::kCard);
+    SceneObject& card = MakeScorePanel(root, Color::Hex(0x3A2C9E), Color::Hex(0x2F9BF5));
     root.Require<UIScoreCoins>().ScoreText = AddLabel(card, "Score", "", 100, Centered({720, 250}, {0, 95}));
 }
 
 void BuildBossDefeat(SceneObject& root) {
-    SceneObject& card = MakeScorePanel(root, Theme::kPurple.Shaded(0.7f));
+    SceneObject& card = MakeScorePanel(root, Color::Hex(0x5A22A8), Color::Hex(0xF2648C));
     AddIcon(card, "Trophy", Centered(Vec2(170), {0, 150}));
     root.Require<UIScoreCoins>().ScoreText = AddLabel(card, "Score", "", 90, Centered({720, 110}, {0, 5}));
 }

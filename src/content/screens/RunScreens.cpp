@@ -130,11 +130,12 @@ void BuildWordStatus(SceneObject& root) {
     SceneObject& page = MakeScreen(root, SortOrder::kHud);
     GroupOf(root).blocksPointer = false;
     auto& status = root.Add<UIPickupWordProcessorBasic>();
-    SceneObject& card = AddCard(page, "Card", At(Anchor::kTop, {0, -600}, {640, 250}));
+    // Under the character's feet, where it hides none of the road ahead.
+    SceneObject& card = AddCard(page, "Card", At(Anchor::kBottom, {0, Theme::kBannerHeight + 100}, {720, 160}));
     PopIn(card);
-    status.WordText = AddLabel(card, "Word", "", Theme::kTitle, Centered({560, 120}, {0, 44}));
-    status.RewardFillImage = AddFillBar(card, "Progress", Centered({330, 40}, {-110, -58}));
-    status.RewardAmtText = AddPriceTag(card, "Reward", "", Centered({190, 72}, {185, -58}), "Gem");
+    status.WordText = AddLabel(card, "Word", "", Theme::kHeading, Centered({420, 84}, {-115, 24}));
+    status.RewardFillImage = AddFillBar(card, "Progress", Centered({400, 28}, {-115, -36}));
+    status.RewardAmtText = AddPriceTag(card, "Reward", "", Centered({200, 80}, {225, 6}), "Gem");
 }
 
 }  // namespace

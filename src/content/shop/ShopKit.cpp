@@ -19,11 +19,31 @@ void ModelPedestal(MeshBuilder& mesh) {
     mesh.Paint(Theme::kGold).At({0, -0.12f, 0}).Torus(1.76f, 0.11f, 40);
 }
 
+/// Faint blocks adrift along both sides, where screens keep little else.
+void AddDriftingBlocks(SceneObject& parent) {
+    struct Block {
+        Vec2 anchor;
+        float width;
+        float tilt;
+    };
+    constexpr Block kBlocks[] = {{{0.09f, 0.93f}, 190, 18}, {{0.95f, 0.82f}, 150, -24}, {{0.04f, 0.64f}, 140, -14},
+                                 {{0.96f, 0.52f}, 200, 20}, {{0.1f, 0.36f}, 230, 26},   {{0.91f, 0.24f}, 170, -18},
+                                 {{0.06f, 0.14f}, 160, -28}};
+    for (const Block& block : kBlocks) {
+        SceneObject& drift = AddNode(parent, "Drift", At(block.anchor, {}, Vec2(0)));
+        Sway(drift, {0, block.tilt}).animSpeed = AnimSpeed::Slow;
+        AddPanel(drift, "Block", Centered({block.width, block.width * 0.32f}), kWhite.WithAlpha(0.13f), 18)
+            .Object()
+            .SetLocalEulerAngles({0, 0, block.tilt});
+    }
+}
+
 }  // namespace
 
 void AddWall(SceneObject& parent, const Color& top, const Color& bottom) {
     AddPanel(parent, "Wall", Stretch(), bottom).hitTarget = true;
     AddPanel(parent, "Shade", Stretch(), top).bottomTint = kWhite.WithAlpha(0);
+    AddDriftingBlocks(parent);
 }
 
 Showcase AddShowcase(SceneObject& parent) {

@@ -29,6 +29,7 @@ void BuildSkinMeter(SceneObject& root) {
     SceneObject& page = MakeScreen(root, SortOrder::kScreen + 1);
     auto& meter = root.Add<UISkinUnlockProgress>();
     AddWall(page, Color::Hex(0x3A2C9E), Color::Hex(0x7A4BE0));
+    AddRays(page, Centered(Vec2(2100), kMiddle), kWhite.WithAlpha(0.2f));
     meter.Rayburst = AddRays(page, Centered(Vec2(1700), kMiddle), Theme::kGold.WithAlpha(0.75f));
 
     SceneObject& medal = AddNode(page, "Medal", Centered(Vec2(760), kMiddle));
@@ -38,7 +39,7 @@ void BuildSkinMeter(SceneObject& root) {
     AddPanel(medal, "Groove", Stretch(34), Theme::kInk, kRound);
     AddPanel(medal, "Ground", Stretch(40), kOwnedTile, kRound).bottomTint = Color::Hex(0xB0C4F0);
     meter.BaseImg = AddPortrait(medal, "Silhouette", Stretch(110));
-    meter.BaseImg->color = Color::Hex(0x202648);
+    meter.BaseImg->color = Color::Hex(0x000008, 0.6f);
     meter.ProgImg = AddPortrait(medal, "Earned", Stretch(110));
     meter.ProgImg->fill = Image::Fill::Vertical;
 

@@ -8,7 +8,9 @@ namespace {
 
 constexpr Vec2 kCardSize{250, 340};
 constexpr float kCardRadius = 52;
-constexpr Place kPricePlace = At(Anchor::kBottom, {0, 50}, {210, 68});
+/// Lighter than other cards, since these lie on the dark road.
+constexpr Color kCardColor = Color::Hex(0x5870D6);
+constexpr Place kPricePlace = At(Anchor::kBottom, {0, 48}, {210, 64});
 
 struct UpgradeLook {
     UpgradeType type;
@@ -49,14 +51,16 @@ void AddUpgradeButton(SceneObject& row, const UpgradeLook& look) {
     SceneObject& pulse = AddNode(slot, "Pulse");
     upgrade.AvailableAnim = Pulse(pulse, 1.03f);
 
-    const ButtonParts parts = AddButton(pulse, name + "Upgrade", "", Centered(kCardSize), Theme::kCard)
+    const ButtonParts parts = AddButton(pulse, name + "Upgrade", "", Centered(kCardSize), kCardColor)
                                   .OnClick(upgrade, &UIUpgradeButton::OnClickUpgrade);
     SceneObject& face = parts.face;
     upgrade.UpgradeBtn = parts.button;
-    upgrade.UpgradeBtnImg = face.Get<Image>();
-    AddLabel(face, "Name", Tr(look.nameKey), Theme::kSmall, At(Anchor::kTop, {0, -44}, {214, 56}));
-    AddIcon(face, look.icon, At(Anchor::kTop, {0, -126}, Vec2(124)));
-    upgrade.TitleText = AddLabel(face, "Worth", "", Theme::kSmall, At(Anchor::kBottom, {0, 110}, {214, 52}));
+    // Only this window turns grey when the price is too high, so that the card still looks like a button.
+    upgrade.UpgradeBtnImg = AddPanel(face, "Window", Stretch(10, 136, 10, 10), kWhite, kCardRadius - 14);
+    upgrade.UpgradeBtnImg->bottomTint = Color::Hex(0xB4C4FF);
+    AddLabel(face, "Name", Tr(look.nameKey), Theme::kSmall, At(Anchor::kTop, {0, -44}, {196, 56}));
+    AddIcon(face, look.icon, At(Anchor::kTop, {0, -120}, Vec2(112)));
+    upgrade.TitleText = AddLabel(face, "Worth", "", Theme::kSmall, At(Anchor::kBottom, {0, 108}, {214, 50}));
 
     upgrade.UpgradeAmtText = AddPriceTag(face, "Price", "", kPricePlace);
     upgrade.DefaultOption = upgrade.UpgradeAmtText->Object().Parent();

@@ -78,7 +78,9 @@ SceneObject& MakeScreen(SceneObject& root, int sortOrder, const Color& backdrop)
 }
 
 SceneObject& MakePopUp(SceneObject& root, int sortOrder) {
-    UIAnimator& animator = MakeCanvas(root, sortOrder, Theme::kDim);
+    // A grey dimmer would turn the warm skies brown.
+    constexpr Color kDusk = Color::Hex(0x1A1670, 0.8f);
+    UIAnimator& animator = MakeCanvas(root, sortOrder, kDusk);
     animator.animType = UIAnimator::AnimationType::ScaleSmalToBig;
     animator.animSpeed = kPopUpSeconds;
     animator.smoothingCurveType = Ease::OutBack;
