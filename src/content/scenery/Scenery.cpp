@@ -24,7 +24,8 @@ void AddHaze(SceneObject& scene) {
     auto& fog = scene.AddChild("Haze").Add<Fog>();
     fog.material = Material::Shared("Materials/Fog");
     fog.start = 110;
-    fog.end = 500;
+    // Nothing is drawn beyond the haze, and ground strips double the draw calls that a length of road takes.
+    fog.end = ABTestManager::Instance().FigurativeEnvironment ? 310 : 500;
     fog.top = -5;
     fog.depth = fog.top - scenery::kSeaLevel;
 }
