@@ -179,7 +179,7 @@ void BuildWorn(SceneObject& root, const Kind& kind) {
     } else {
         AddEffect(root, "Stars", RisingStars(kind.color), {}, kUpwards);
     }
-    root.Add<PowerUpFX>().type = kind.type;
+    root.Add<PowerUpFX>().m_type = kind.type;
 }
 
 }  // namespace

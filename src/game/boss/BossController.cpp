@@ -134,6 +134,8 @@ void BossController::OnUpdate() {
 void BossController::OnPlayerRevive(SplineHelper* spline, const ReviveDetails& revive) {
     StopRun();
     m_MaximumHeight = 0;
+    // A fall from a bridge does not stop the boss, so it may have reached the finish meanwhile.
+    isEnd = false;
 
     // The lead counts from the character. Behind it, the boss would throw to nobody and miss the finish.
     float distance = static_cast<float>(revive.splinePercent) * spline->GetWorldDistance() + m_BossBaseData.distance;

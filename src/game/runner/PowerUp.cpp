@@ -46,7 +46,7 @@ void PowerUp::OnTriggerEnter(Collider& other) {
 
 void PowerUpFX::OnEnable() {
     Listen(PowerUpsManager::onPowerUpStatus, [this](const PowerUpData& data, bool active) {
-        if (data.type == type && !active) ObjectPool::Instance().ReturnItemToPool(&Object());
+        if (data.type == m_type && !active) ObjectPool::Instance().ReturnItemToPool(&Object());
     });
 }
 

@@ -26,7 +26,7 @@ private:
 /// The effect that the character wears. It returns itself to the pool when its power-up ends.
 class PowerUpFX : public Component {
 public:
-    PowerUpType type = PowerUpType::Magnet;
+    PowerUpType m_type = PowerUpType::Magnet;
 
 protected:
     void OnEnable() override;

@@ -74,8 +74,12 @@ ItemType UIInGameItemCycler::GetItemType() const { return IsPlatform() ? ItemTyp
 
 void UIInGameItemCycler::Refresh() {
     const GameDataManager& save = GameDataManager::Instance();
-    const CharacterDataManager& catalogue = CharacterDataManager::Instance();
     currId = IsPlatform() ? save.GetCurrentSelectedPlatform() : save.GetCurrentSelectedCharacter();
+    UpdateUI();
+}
+
+void UIInGameItemCycler::UpdateUI() {
+    const CharacterDataManager& catalogue = CharacterDataManager::Instance();
     UnlockCounter->text =
         IsPlatform()
             ? fmt::format("{}/{}", catalogue.GetUnlockedPlatformCount(), catalogue.GetTotalPlatformsCount())

@@ -72,6 +72,7 @@ protected:
 private:
     bool IsPlatform() const { return itemType == InGameItemType::Platform; }
     std::string NextId() const;
+    void UpdateUI();
 
     std::string currId;
 };

@@ -48,11 +48,10 @@ void UIPickupWordProcessor::Initialize() {
     GemsFragmentsScript->Object().SetActive(false);
     RewardObj->SetActive(true);
 
-    GameManager& game = GameManager::Instance();
-    currPickupWord = game.GetCurrentPickupWord();
+    currPickupWord = GameManager::Instance().GetCurrentPickupWord();
     RewardAmtText->text = std::to_string(Reward());
     ShowProgress(0, 0);
-    StartRoutine(IsRewardWaiting() ? ProcessCompleteWord() : ProcessUnfinishedWord(game.SessionPickupLetterIndices()));
+    StartRoutine(ProcessWord());
 }
 
 int UIPickupWordProcessor::Reward() const { return WordLength() * UIPickupWordProcessorBasic::kGemsPerLetter; }
@@ -68,6 +67,11 @@ void UIPickupWordProcessor::ShowProgress(int lit, int filled) {
 void UIPickupWordProcessor::LightLetter(int index) {
     ShowProgress(index + 1, index + 1);
     AudioManager::Instance().PlayAudioClip("Thud");
+}
+
+Routine UIPickupWordProcessor::ProcessWord() {
+    if (IsRewardWaiting()) return ProcessCompleteWord();
+    return ProcessUnfinishedWord(GameManager::Instance().SessionPickupLetterIndices());
 }
 
 Routine UIPickupWordProcessor::ProcessCompleteWord() {

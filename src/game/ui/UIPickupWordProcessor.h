@@ -45,6 +45,7 @@ private:
     int Reward() const;
     void ShowProgress(int lit, int filled);
     void LightLetter(int index);
+    Routine ProcessWord();
     Routine ProcessCompleteWord();
     Routine ProcessUnfinishedWord(std::vector<int> newLetters);
     void OnGemsLanded();

@@ -189,6 +189,19 @@ TEST_F(BossTest, StopsWithTheCharacterAndIsAheadOfItAfterARevive) {
     EXPECT_NEAR(Lead(), 32, 3);
 }
 
+TEST_F(BossTest, CalledBackFromTheFinishByAReviveCannotFallUntilItHoversAgain) {
+    StartChase();
+    Player().SetZMove(0);
+    Hover();
+    PlayerController::EventOnPlayerRevive.Raise(EnvironmentGenerator::Instance().InitialSpline(), {150, 9, 0});
+    Touch();
+    RunFor(1.5);
+    EXPECT_EQ(falls, 0);
+
+    CountAsThrown(40);
+    EXPECT_NEAR(Hover(), 3, 1e-3);
+}
+
 TEST_F(BossTest, TakesTheColourOfAGate) {
     StartChase();
     auto& gate = ObjectPool::Instance().Take<ColorChanger>(Tags::kColorChanger, "ColorChanger");
