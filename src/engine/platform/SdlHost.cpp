@@ -1,5 +1,6 @@
 #include "engine/platform/SdlHost.h"
 
+#include <csignal>
 #include <ctime>
 #include <thread>
 #include <utility>
@@ -58,6 +59,8 @@ SdlHost::SdlHost(const std::string& title, Int2 size) {
     // The first finger then arrives as the mouse, so there is one pointer to follow.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // A script's background job starts with it ignored, and SDL leaves an ignored signal alone.
+    std::signal(SIGINT, SIG_DFL);
     m_Window = std::make_unique<GlWindow>(GlWindow::Kind::OnDisplay, title, size);
     m_Rumble = std::make_unique<Rumble>();
     SDL_StopTextInput();

@@ -39,7 +39,7 @@ std::string ReadSource(std::string_view path) {
     return source.replace(begin, end + 1 - begin, Resources::Read("Shaders/" + source.substr(name, end - name)));
 }
 
-void AttachStage(GLuint program, GLenum stage, std::string_view path, std::string_view macros) {
+GLuint AttachStage(GLuint program, GLenum stage, std::string_view path, std::string_view macros) {
     const std::string source =
         fmt::format("#version 300 es\nprecision highp float;\n#define {}\n{}#line 1\n{}",
                     stage == GL_VERTEX_SHADER ? "VERTEX\n#define VARYING out" : "FRAGMENT\n#define VARYING in",
@@ -49,20 +49,22 @@ void AttachStage(GLuint program, GLenum stage, std::string_view path, std::strin
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
-    glDeleteShader(shader);  // it lasts as long as the program
+    glDeleteShader(shader);  // it lasts as long as it is attached
 
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (compiled == GL_FALSE) Fail(path, shader, glGetShaderInfoLog);
+    return shader;
 }
 
 }  // namespace
 
 Program::Program(std::string_view name, std::string_view macros) : m_Name(glCreateProgram()) {
     const std::string path = fmt::format("Shaders/{}.glsl", name);
-    AttachStage(m_Name, GL_VERTEX_SHADER, path, macros);
-    AttachStage(m_Name, GL_FRAGMENT_SHADER, path, macros);
+    const std::array stages{AttachStage(m_Name, GL_VERTEX_SHADER, path, macros),
+                            AttachStage(m_Name, GL_FRAGMENT_SHADER, path, macros)};
     glLinkProgram(m_Name);
+    for (const GLuint stage : stages) glDetachShader(m_Name, stage);
     GLint linked = GL_FALSE;
     glGetProgramiv(m_Name, GL_LINK_STATUS, &linked);
     if (linked == GL_FALSE) Fail(path, m_Name, glGetProgramInfoLog);
