@@ -23,7 +23,6 @@ namespace hh::clip {
 namespace {
 
 constexpr int kStepsPerSecond = 50;
-constexpr int kStepsPerFrame = 4;
 constexpr double kLongestWait = 120;
 
 struct Take {
@@ -31,6 +30,7 @@ struct Take {
     double from = 0;  // seconds into the run
     double seconds = 0;
     int width = 0;
+    int stepsPerFrame = 4;
     /// Of the picture's height, from the top.
     float croppedShare = 0;
     bool showsFinger = false;
@@ -39,7 +39,8 @@ struct Take {
 /// 3:4 and without the scores. The game holds all of its frames in memory, so it is short and small.
 constexpr Take kTutorial{
     .level = 4, .from = 6.4, .seconds = 4.8, .width = 270, .croppedShare = 0.25f, .showsFinger = true};
-constexpr Take kReadme{.level = 4, .from = 10, .seconds = 14, .width = 288};
+/// From the last gate to the landing of the kick, in under 3 MB.
+constexpr Take kReadme{.level = 4, .from = 25.5, .seconds = 14, .width = 216, .stepsPerFrame = 5};
 
 /// A hand that follows the pointer from side to side, low enough to leave the character in view.
 class Finger : public Component {
@@ -89,7 +90,7 @@ std::vector<Bitmap> Record(const Take& take) {
     std::vector<Bitmap> frames;
     for (int step = 0; now < start + take.seconds; now = static_cast<double>(++step) / kStepsPerSecond) {
         if (app.IsFinished() || now >= kLongestWait) throw FatalError("The run did not get as far as the clip's end");
-        const bool isFrame = now >= start && step % kStepsPerFrame == 0;
+        const bool isFrame = now >= start && step % take.stepsPerFrame == 0;
         player->Act(playtest::Screen::Look(), now);
         host.SetDrawing(isFrame);
         app.RunFrame();
@@ -117,7 +118,7 @@ int Run(int argc, char** argv) {
     take.from = from.value_or(take.from);
     take.seconds = seconds.value_or(take.seconds);
     return Files::Replace(std::filesystem::absolute(file),
-                          EncodeGif(Record(take), 100 * kStepsPerFrame / kStepsPerSecond))
+                          EncodeGif(Record(take), 100 * take.stepsPerFrame / kStepsPerSecond))
                ? 0
                : 1;
 }

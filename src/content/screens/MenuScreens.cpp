@@ -36,6 +36,13 @@ SceneObject& AddBossWarning(SceneObject& page) {
     return plate;
 }
 
+/// It fills from the bottom, so that a button which is not always offered leaves the others in line.
+SceneObject& AddSideColumn(SceneObject& page, std::string name, const Vec2& side, float x) {
+    SceneObject& column = AddColumn(page, std::move(name), At(side, {x, -70}, {170, 410}), 30);
+    column.Require<LayoutGroup>().alignment = Anchor::kBottom;
+    return column;
+}
+
 void BuildMainMenu(SceneObject& root) {
     SceneObject& page = MakeScreen(root);
     auto& menu = root.Add<UIMainMenu>();
@@ -57,10 +64,10 @@ void BuildMainMenu(SceneObject& root) {
     menu.m_Upgrades = AddRow(footer, "Upgrades", Centered({1060, kUpgradesHeight}), 20);
     AddUpgradeButtons(*menu.m_Upgrades);
 
-    SceneObject& left = AddColumn(page, "LeftButtons", At(Anchor::kLeft, {118, -70}, {170, 540}), 30);
+    SceneObject& left = AddSideColumn(page, "LeftButtons", Anchor::kLeft, 118);
     menu.m_FeverRVStartButton = AddFeverOffer(left);
     AddWordButton(left);
-    AddSkinButtons(AddColumn(page, "RightButtons", At(Anchor::kRight, {-118, -70}, {170, 540}), 30), menu);
+    AddSkinButtons(AddSideColumn(page, "RightButtons", Anchor::kRight, -118), menu);
 }
 
 void BuildLevelTile(SceneObject& root) {

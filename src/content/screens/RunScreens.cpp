@@ -20,6 +20,11 @@ constexpr Vec2 kScoreOffset{0, -270};
 void AddFeverBar(SceneObject& page) {
     SceneObject& node = AddNode(page, "FeverBar", At(Anchor::kTop, {0, -405}, {520, 56}));
     auto& bar = node.Add<UIFeverModeBar>();
+    SceneObject& container = AddNode(node, "Gauge");
+    PopIn(container);
+    bar.MainContainer = container;
+    bar.FillerBar = AddFillBar(container, "Track", Stretch());
+    AddIcon(container, "Fever", At(Anchor::kLeft, {-14, 10}, Vec2(108)));
     bar.FeverFX = AddUIEffect(node, "Embers",
                               {.looping = true,
                                .rate = 45,
@@ -32,11 +37,6 @@ void AddFeverBar(SceneObject& page) {
                                .look = ParticleSettings::Look::Disc,
                                .palette = {Theme::kGold, Theme::kOrange},
                                .sizeOverLife = {{0, 1}, {1, 0.2f}}});
-    SceneObject& container = AddNode(node, "Gauge");
-    PopIn(container);
-    bar.MainContainer = container;
-    bar.FillerBar = AddFillBar(container, "Track", Stretch());
-    AddIcon(container, "Fever", At(Anchor::kLeft, {-14, 10}, Vec2(108)));
 }
 
 /// A red glow from the picture's edges inwards, which leaves the road clear.

@@ -43,7 +43,7 @@ void BuildTile(SceneObject& root) {
     tile.backgroundImage = AddTilePlate(face, kLockedTile);
     tile.collectibleIcon = AddPortrait(face, "Icon", Stretch(8));
     tile.defaultSprite = IconSprite("Question");
-    tile.lockedImage = AddPanel(face, "Locked", Stretch(6), Theme::kInk.WithAlpha(0.2f), kTileRadius - 6);
+    tile.lockedImage = AddPanel(face, "Locked", Stretch(6), kWhite.WithAlpha(0.1f), kTileRadius - 6);
     AddIcon(tile.lockedImage->Object(), "Lock", At(Anchor::kBottomRight, {-42, 44}, Vec2(70)));
     tile.outline = AddSelectionFrame(face).Object();
     SceneObject& count =
