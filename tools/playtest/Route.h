@@ -45,7 +45,10 @@ private:
         BlockColor color;
     };
 
-    static float OffsetOf(int column) { return static_cast<float>(column - kColumns / 2) * kColumnWidth; }
+    static float OffsetOf(int column) {
+        const int fromMiddle = column - kColumns / 2;
+        return static_cast<float>(fromMiddle) * kColumnWidth;
+    }
 
     void SampleRoad(const PlayerController& player);
     std::optional<Patch> Locate(const Collider& collider) const;

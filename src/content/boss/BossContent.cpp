@@ -1,5 +1,6 @@
 #include "content/boss/BossContent.h"
 
+#include "content/Directions.h"
 #include "content/Library.h"
 #include "content/WorldKit.h"
 #include "game/feedback/KOB_FX.h"
@@ -9,8 +10,6 @@ namespace {
 
 using Emitter = ParticleSettings::Emitter;
 using Look = ParticleSettings::Look;
-
-constexpr Vec3 kUpwards{-90, 0, 0};
 
 void StyleHull(std::string_view name, const Color& color) {
     const MaterialPtr hull = Material::Shared(name);

@@ -1,4 +1,5 @@
 // The pool at the road's end that the boss falls into, and the chest that comes up in its place.
+#include "content/Directions.h"
 #include "content/WorldKit.h"
 #include "content/boss/BossAnimations.h"
 #include "content/boss/BossContent.h"
@@ -22,7 +23,6 @@ constexpr float kKeepDepth = 8;
 constexpr Color kStone = Color::Hex(0xDCD6F5);
 constexpr Color kRoof = Color::Hex(0x8B5CFF);
 constexpr Color kWood = Color::Hex(0xA85E2E);
-constexpr std::array kSides{-1.0f, 1.0f};
 
 /// One unit long. It pales towards the middle, where the boss comes down.
 void ModelWater(MeshBuilder& mesh) {
@@ -142,7 +142,7 @@ void AddTreasure(SceneObject& chest) {
                                        .acceleration = {0, -28, 0},
                                        .look = ParticleSettings::Look::Disc,
                                        .palette = {kFinishGold, Color::Hex(0xFFE98A), Color::Hex(0xFFAE1F)}},
-                                      kUp * 3.0f, {-90, 0, 0});
+                                      kUp * 3.0f, kUpwards);
     AddEffect(coins.Object(), "Glints",
               {.duration = 2.5f,
                .burst = 16,

@@ -1,4 +1,5 @@
 // A scowling head of a flying machine, with a rotor on top and two loose fists. It is modelled facing +z.
+#include "content/Directions.h"
 #include "content/WorldKit.h"
 #include "content/boss/BossAnimations.h"
 #include "content/boss/BossContent.h"
@@ -18,7 +19,6 @@ constexpr Color kSteel = Color::Hex(0xB9C3DA);
 constexpr Color kIvory = Color::Hex(0xFFF6E0);
 /// Turns a solid that stands along y to point ahead.
 constexpr Vec3 kAhead{90, 0, 0};
-constexpr std::array kSides{-1.0f, 1.0f};
 
 void ModelHull(MeshBuilder& mesh) {
     mesh.At({}, {}, {1.08f, 1, 0.95f}).Sphere(kRadius, 24);

@@ -1,3 +1,4 @@
+#include "content/Directions.h"
 #include "content/finish/FinishKit.h"
 #include "content/track/RoadKit.h"
 #include "engine/render/WorldText.h"
@@ -17,7 +18,6 @@ constexpr float kStepReach = 8;
 constexpr float kEndZoneLength = 36;
 constexpr float kBoardHeight = 13;
 constexpr Color kBoardPurple = Color::Hex(0x5B2FD6);
-constexpr Vec3 kUpwards{-90, 0, 0};
 
 /// A level tile lights for a piece that flies over it. A step lights only for one that gets close.
 float TriggerHeight(TileRun run) { return run == TileRun::Level ? kPenHeight : kStepReach; }

@@ -1,5 +1,6 @@
 #include "content/runner/CharacterRig.h"
 
+#include "content/Directions.h"
 #include "content/WorldKit.h"
 #include "content/runner/RunnerEffects.h"
 #include "engine/animation/Animator.h"
@@ -44,9 +45,9 @@ void BuildCharacter(SceneObject& root, Skin skin) {
     BuildFigure(root, skin, Material::Shared("Materials/Player"));
     auto& model = root.Add<CharacterModel>();
     model.anim = root.Add<Animator>(CharacterAnimations());
-    model.trail = AddEffect(root, "Trail", Trail(), {0, 1.6f, -0.4f}, {0, 180, 0}).Object();
+    model.trail = AddEffect(root, "Trail", Trail(), {0, 1.6f, -0.4f}, kBackwards).Object();
     model.trail->SetActive(false);
-    model.bigComboFX = AddEffect(root, "BigComboFX", ComboStars(24, 1), {0, 2.5f, 0}, {-90, 0, 0});
+    model.bigComboFX = AddEffect(root, "BigComboFX", ComboStars(24, 1), {0, 2.5f, 0}, kUpwards);
     model.bigComboFX->Object().SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "content/Directions.h"
 #include "content/runner/RunnerEffects.h"
 #include "content/runner/RunnerTemplates.h"
 #include "game/base/Tags.h"
@@ -61,7 +62,7 @@ void BuildBlockPeeler(SceneObject& root) {
     AddModel(root, "Handle", SharedMesh("ScoopHandle", ModelHandle));
     peeler.coloredParts = {tray};
     AddSparks(root, peeler);
-    peeler.comboScoreFX = AddEffect(root, "ComboFX", ComboStars(8, 1.6f), {0, 1, 0}, {-90, 0, 0});
+    peeler.comboScoreFX = AddEffect(root, "ComboFX", ComboStars(8, 1.6f), {0, 1, 0}, kUpwards);
     peeler.comboScoreFX->Object().SetActive(false);
 
     root.SetLayer(Layers::kPlayer);

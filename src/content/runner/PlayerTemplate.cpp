@@ -1,3 +1,4 @@
+#include "content/Directions.h"
 #include "content/runner/RunnerEffects.h"
 #include "content/runner/RunnerTemplates.h"
 #include "engine/spline/SplineFollower.h"
@@ -10,8 +11,6 @@
 namespace hh::content {
 namespace {
 
-constexpr Vec3 kUpwards{-90, 0, 0};
-constexpr Vec3 kBackwards{0, 180, 0};
 /// A little wider than the widest gap between lanes, so that there is no running between them.
 constexpr float kCatchWidth = 1.35f;
 

@@ -1,3 +1,4 @@
+#include "content/Directions.h"
 #include "content/track/PlatformKit.h"
 #include "content/track/TrackContent.h"
 #include "game/track/ColorChanger.h"
@@ -86,7 +87,7 @@ ColorChanger& BuildGate(SceneObject& object, float width) {
     gate.GradientMR = AddModel(object, "Curtain", CurtainMesh(), CurtainMaterial());
     gate.GradientMR->Object().SetLocalScale({width, 1, 1});
     gate.MainMR->castsShadows = gate.GradientMR->castsShadows = false;
-    gate.FX = AddEffect(object, "Sparks", Sparks(width), {}, {-90, 0, 0});
+    gate.FX = AddEffect(object, "Sparks", Sparks(width), {}, kUpwards);
     gate.BurstFX = AddEffect(object, "Burst", Burst(width), {0, 3, 0});
     return gate;
 }

@@ -4,6 +4,7 @@
 #include "game/boss/BossLaneGenerator.h"
 #include "game/track/BossLevelVariant.h"
 #include "game/track/ColorChanger.h"
+#include "game/track/LaneRules.h"
 #include "game/track/LetterSpot.h"
 #include "game/track/PickupGenerator.h"
 #include "game/track/PlatformV2.h"
@@ -11,7 +12,6 @@
 namespace hh::content {
 namespace {
 
-constexpr float kRowDistance = 3;
 constexpr float kTileWidth = 3;
 constexpr float kBigBlockWidth = 4.5f;
 /// A grid's lowest layer is 2.5 above its generator. Sunk by this much, it is level with the scoop.

@@ -1,4 +1,5 @@
 // The four power-ups: each has one emblem, which lies in a bubble on the road and then floats by the character.
+#include "content/Directions.h"
 #include "content/WorldKit.h"
 #include "content/track/TrackContent.h"
 #include "engine/animation/Animator.h"
@@ -15,7 +16,6 @@ constexpr float kBubbleRadius = 2.1f;
 constexpr float kBubbleHeight = 2.7f;
 constexpr Color kInk = Color::Hex(0x1B2238);
 constexpr Color kSteel = Color::Hex(0xEDF2FF);
-constexpr Vec3 kUpwards{-90, 0, 0};
 
 /// Emblems face -z and fill a circle of radius 1.4.
 struct Kind {

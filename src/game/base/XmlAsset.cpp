@@ -1,11 +1,10 @@
 #include "game/base/XmlAsset.h"
 
-#include <charconv>
-
 #include <fmt/core.h>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Resources.h"
+#include "engine/storage/ParseInt.h"
 
 namespace hh {
 
@@ -26,12 +25,9 @@ std::string XmlAsset::Attribute(const pugi::xml_node& element, const char* name)
 
 int XmlAsset::IntOf(const pugi::xml_node& element) const {
     const std::string_view text = element.child_value();
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        Fail(fmt::format(R"(<{}> holds "{}", which is not an integer)", element.name(), text));
-    }
-    return value;
+    const std::optional<int> value = ParseInt(text);
+    if (!value) Fail(fmt::format(R"(<{}> holds "{}", which is not an integer)", element.name(), text));
+    return *value;
 }
 
 void XmlAsset::Fail(std::string_view reason) const { throw AssetError(m_Path, reason); }

@@ -6,12 +6,12 @@
 #include "game/runner/ColorBlock.h"
 #include "game/runner/PlayerController.h"
 #include "game/track/EnvironmentGenerator.h"
+#include "game/track/LaneRules.h"
 #include "game/track/SplineHelper.h"
 
 namespace hh {
 namespace {
 
-constexpr float kRowDistance = 3;
 constexpr float kRowDelay = 0.1f;
 constexpr float kTileLift = 0.1f;
 /// A lane may have one tile for each such share of the spline that is still ahead.

@@ -11,7 +11,7 @@ class GenericHelperMethods : public Component {
 public:
     /// The settings that hold the links. An empty one opens nothing.
     static constexpr std::string_view kStoreLinkKey = "StoreLink";
-    static constexpr std::string_view kFacebookLinkKey = "FBLink";
+    static constexpr std::string_view kFBLinkKey = "FBLink";
     static constexpr std::string_view kTwitterLinkKey = "TwitterLink";
     static constexpr std::string_view kGooglePlusLinkKey = "GooglePlusLink";
 
@@ -35,7 +35,7 @@ public:
     void ShowAchievements() {}
 
     void OpenGameLinkToRate() { OpenLink(kStoreLinkKey); }
-    void OpenFBPage() { OpenLink(kFacebookLinkKey); }
+    void OpenFBPage() { OpenLink(kFBLinkKey); }
     void OpenTwitterPage() { OpenLink(kTwitterLinkKey); }
     void OpenGooglePlusPage() { OpenLink(kGooglePlusLinkKey); }
 

@@ -5,20 +5,11 @@
 #include "game/base/ObjectPool.h"
 #include "game/runner/CharacterModel.h"
 #include "game/track/EnvironmentGenerator.h"
+#include "game/track/Hierarchy.h"
 #include "packages/collectibles/ICollectible.h"
 #include "packages/collectibles/Shop.h"
 
 namespace hh {
-namespace {
-
-void Attach(SceneObject& object, SceneObject& parent) {
-    object.SetParent(&parent, SceneObject::Keep::LocalPose);
-    object.SetLocalPosition({});
-    object.SetLocalRotation({});
-    object.SetLocalScale(Vec3(1));
-}
-
-}  // namespace
 
 void CharacterVisual::OnInitialization(FabricRetailer& retailer) {
     m_Shop = WaitViewModel<Shop>(retailer);
@@ -44,7 +35,7 @@ void CharacterVisual::Init(std::string_view modelName) {
 
 void CharacterVisual::LoadVisual(std::string_view modelName) {
     m_CharacterModel = ObjectPool::Instance().Take<CharacterModel>(GameTags::Character, modelName);
-    Attach(m_CharacterModel->Object(), *modelParent);
+    PlaceUnder(*modelParent, m_CharacterModel->Object());
 }
 
 void CharacterVisual::ResetVisual() {
@@ -55,7 +46,8 @@ void CharacterVisual::ResetVisual() {
 }
 
 void CharacterVisual::ProcessPowerUpFX(std::string_view tag, std::string_view name) {
-    if (SceneObject* fx = ObjectPool::Instance().GetItemFromPool(tag, name)) Attach(*fx, m_CharacterModel->Object());
+    if (SceneObject* fx = ObjectPool::Instance().GetItemFromPool(tag, name))
+        PlaceUnder(m_CharacterModel->Object(), *fx);
 }
 
 void CharacterVisual::ScaleVisualModel(const Vec3& scale, float seconds) {

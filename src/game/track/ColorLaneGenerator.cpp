@@ -1,6 +1,6 @@
 #include "game/track/ColorLaneGenerator.h"
 
-#include "game/base/KOB_Utilities.h"
+#include "engine/core/Random.h"
 #include "game/base/ObjectPool.h"
 #include "game/flow/GameManager.h"
 #include "game/runner/ColorBlock.h"
@@ -8,21 +8,13 @@
 #include "game/runner/PowerUpData.h"
 #include "game/track/ColorChanger.h"
 #include "game/track/EnvironmentGenerator.h"
+#include "game/track/Hierarchy.h"
 #include "game/track/ISplinePlatform.h"
+#include "game/track/LaneRules.h"
 #include "game/track/SplineHelper.h"
 
 namespace hh {
 namespace {
-
-/// Until here the mandatory colour keeps to the first lane, so that a level opens gently.
-constexpr int kLastUnshuffledPlatform = 4;
-
-void AppendDescendants(const SceneObject& parent, std::vector<Ref<SceneObject>>& list) {
-    for (SceneObject* child : parent.Children()) {
-        list.emplace_back(child);
-        AppendDescendants(*child, list);
-    }
-}
 
 float FeverReach() {
     return static_cast<float>(GameManager::Instance().GetFeverModeParams().totalDistancetoBeInvolved);
@@ -120,9 +112,7 @@ std::vector<BlockColor> ColorLaneGenerator::GetColorsForThisLane() const {
         colors.insert(colors.end(), static_cast<std::size_t>(extra), _laneDetails.mandatoryBCol);
         addOthers(lanes - extra);
     }
-    if (type != PlatformType::Default && _laneDetails.platformNumber > kLastUnshuffledPlatform) {
-        KOB_Utilities::ShuffleList(colors);
-    }
+    ShuffleLaneColors(colors, type, _laneDetails.platformNumber);
     return colors;
 }
 

@@ -1,11 +1,10 @@
-#include <array>
-
 #include "game/base/ABTestManager.h"
 #include "game/base/KOB_Utilities.h"
 #include "game/base/ObjectPool.h"
 #include "game/runner/ColorBlock.h"
 #include "game/track/ColorLaneGenerator.h"
 #include "game/track/EnvironmentGenerator.h"
+#include "game/track/LaneRules.h"
 #include "game/track/SplineHelper.h"
 
 namespace hh {
@@ -16,9 +15,7 @@ constexpr int kLastInstantPlatform = 4;
 // The share of the padding that lies before the first row.
 constexpr float kLeadInShare = 0.5f;
 constexpr float kGateLeadInShare = 1.2f;
-constexpr std::array kBonusShifts{0.0f, 3.5f, -3.5f};
 constexpr int kNoLane = -1;
-constexpr int kRowBeyondAnyLane = 99;
 
 }  // namespace
 
@@ -31,7 +28,7 @@ Routine ColorLaneGenerator::LayRowsAndColumns() {
 
     Random& random = Random::Shared();
     const int emptyLane = _laneDetails.platformType == PlatformType::Deceiving ? random.Range(100, 299) / 100 : kNoLane;
-    const float bonusShift = IsBonusLane() ? kBonusShifts[static_cast<std::size_t>(random.Range(0, 300) / 100)] : 0;
+    const float bonusShift = IsBonusLane() ? DrawBonusShift() : 0;
     for (int index = 0; index < _laneDetails.columnCount; ++index) {
         if (IsLaneSkipped(index, emptyLane)) continue;
         // By reference, since a gate may recolour the lane while it is being laid.
@@ -117,16 +114,8 @@ Routine ColorLaneGenerator::LaySingleLane() {
 }
 
 ColorLaneGenerator::WrongColorDetails ColorLaneGenerator::DrawWrongColorRun(int offset) const {
-    const SingleLaneMultiColorDetails& rules = _laneDetails.singleLaneDetails;
-    Random& random = Random::Shared();
-    const int count = random.Range(rules.minWrongColorCount, rules.maxWrongColorCount + 1);
-    int start = 0;
-    if (_laneDetails.isBonusPlatform) {
-        start = kRowBeyondAnyLane;
-    } else if (!rules.startWithWrongColor) {
-        start = offset + random.Range(rules.minCountToWrongColor, rules.maxCountToWrongColor + 1) - 1;
-    }
-    return {start, start + count};
+    const RowRun run = DrawWrongColorRows(_laneDetails.singleLaneDetails, _laneDetails.isBonusPlatform, offset);
+    return {run.start, run.end};
 }
 
 ColorBlockDetails ColorLaneGenerator::TileDetails(BlockColor color) const {

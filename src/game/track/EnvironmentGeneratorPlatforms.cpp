@@ -9,6 +9,7 @@
 #include "game/track/EnvironmentGenerator.h"
 #include "game/track/GameDifficultyManager.h"
 #include "game/track/ISplinePlatform.h"
+#include "game/track/LaneRules.h"
 #include "game/track/MultiColorChanger.h"
 #include "game/track/PlatformManager.h"
 #include "game/track/PlatformV2.h"
@@ -28,7 +29,6 @@ constexpr int kLastLevelWithoutRiskReward = 5;
 constexpr int kGatesPerExtraPlatform = 3;
 
 constexpr int kOpeningRowCount = 6;
-constexpr float kRowDistance = 3;
 constexpr float kMaxColumnDistance = 1.25f;
 constexpr float kWideTile = 3;
 constexpr float kNarrowTile = 2.25f;

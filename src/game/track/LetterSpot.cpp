@@ -4,6 +4,7 @@
 #include "game/flow/GameManager.h"
 #include "game/progress/GameDataManager.h"
 #include "game/track/AlphabetPickup.h"
+#include "game/track/Hierarchy.h"
 
 namespace hh {
 
@@ -31,10 +32,7 @@ void LetterSpot::ShowNextLetter() {
 
     const std::string name = word.substr(static_cast<std::size_t>(lastTaken) + 1, 1);
     auto& letter = ObjectPool::Instance().Take<AlphabetPickup>(GameTags::Alphabet, name);
-    letter.Object().SetParent(&Object(), SceneObject::Keep::LocalPose);
-    letter.Object().SetLocalPosition({});
-    letter.Object().SetLocalRotation({});
-    letter.Object().SetLocalScale(Vec3(1));
+    PlaceUnder(Object(), letter.Object());
 }
 
 AlphabetPickup* LetterSpot::Letter() const { return Object().GetInChildren<AlphabetPickup>(); }

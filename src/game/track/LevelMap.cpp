@@ -1,10 +1,11 @@
 #include "game/track/LevelMap.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include <fmt/core.h>
 #include <pugixml.hpp>
+
+#include "engine/storage/ParseInt.h"
 
 namespace hh {
 namespace {
@@ -27,12 +28,9 @@ std::vector<pugi::xml_node> Elements(const pugi::xml_node& parent) {
 
 int ReadInt(const pugi::xml_node& element, const char* attribute, const char* fallback = "") {
     const std::string_view text = element.attribute(attribute).as_string(fallback);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-    if (error != std::errc() || end != text.end()) {
-        throw std::invalid_argument(fmt::format(R"({} "{}" is not a number)", attribute, text));
-    }
-    return value;
+    const std::optional<int> value = ParseInt(text);
+    if (!value) throw std::invalid_argument(fmt::format(R"({} "{}" is not a number)", attribute, text));
+    return *value;
 }
 
 void AppendEntry(LevelMap& map, const pugi::xml_node& entry) {

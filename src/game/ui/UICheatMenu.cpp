@@ -1,7 +1,6 @@
 #include "game/ui/UICheatMenu.h"
 
-#include <charconv>
-
+#include "engine/storage/ParseInt.h"
 #include "game/base/ObjectPool.h"
 #include "game/flow/GameManager.h"
 #include "game/progress/GameDataManager.h"
@@ -11,15 +10,8 @@
 namespace hh {
 namespace {
 
-std::optional<int> ParseNumber(const std::string& text) {
-    int number = 0;
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, number);
-    return error == std::errc() && end == last ? std::optional(number) : std::nullopt;
-}
-
 std::optional<int> ParseLevel(const std::string& text) {
-    const std::optional<int> level = ParseNumber(text);
+    const std::optional<int> level = ParseInt(text);
     return level >= 1 ? level : std::nullopt;
 }
 
@@ -39,8 +31,7 @@ void UICheatMenu::SetKickLevel(const std::string& text) { SetUpgradeLevel(&GameU
 void UICheatMenu::SetMaxScoreLevel(const std::string& text) { SetUpgradeLevel(&GameUpgradesData::MaxScoreLevel, text); }
 
 void UICheatMenu::SetCoins(const std::string& text) {
-    if (const auto coins = ParseNumber(text))
-        VirtualStorage::SetItemBalance(VirtualAssets::COINS_ITEM_ID, *coins, true);
+    if (const auto coins = ParseInt(text)) VirtualStorage::SetItemBalance(VirtualAssets::COINS_ITEM_ID, *coins, true);
 }
 
 void UICheatMenu::LoadLevel(const std::string& text) {

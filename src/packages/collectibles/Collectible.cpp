@@ -66,6 +66,7 @@ void Pack::FillCollectibles(const CollectibleViewModel& viewModel) {
 
 void Pack::CollectMembers(double delta, bool isSoftCollect) {
     const double before = Amount();
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): only its own amount; the composite is already collecting.
     AbstractCollectible::CollectDelta(delta, isSoftCollect);
     const double units = Amount() - before;
     if (units <= 0) return;

@@ -43,6 +43,7 @@ void RandomCollectible::CollectMembers(double delta, bool isSoftCollect) {
 void RandomCollectible::CollectUnit(ICollectible& member) {
     m_Picks->lastId = member.Id();
     SetNext(nullptr);
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): only its own amount; the composite is already collecting.
     AbstractCollectible::CollectDelta(1, true);
     member.CollectDelta(1, true);
 }

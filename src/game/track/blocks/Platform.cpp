@@ -1,42 +1,25 @@
 #include "game/track/blocks/Platform.h"
 
-#include <array>
-
 #include "game/base/KOB_Utilities.h"
 #include "game/base/ObjectPool.h"
 #include "game/flow/GameManager.h"
 #include "game/runner/ColorBlock.h"
 #include "game/track/ColorChanger.h"
+#include "game/track/Hierarchy.h"
+#include "game/track/LaneRules.h"
 #include "game/track/PickupGenerator.h"
 #include "game/track/blocks/HitStack.h"
 
 namespace hh::blocks {
 namespace {
 
-constexpr int kLastUnshuffledPlatform = 4;
-constexpr std::array kBonusPlaces{0.0f, 3.5f, -3.5f};
 constexpr int kNoColumn = -1;
-constexpr int kRowBeyondAnyLane = 99;
-
-void PlaceUnder(SceneObject& parent, SceneObject& object, const Vec3& localPosition) {
-    object.SetParent(&parent, SceneObject::Keep::LocalPose);
-    object.SetLocalPosition(localPosition);
-    object.SetLocalRotation({});
-    object.SetLocalScale(Vec3(1));
-}
 
 }  // namespace
 
 void Platform::OnCreate() {
-    if (BigBlocksPositionsParent) AddBigBlockPositions(*BigBlocksPositionsParent);
+    if (BigBlocksPositionsParent) AppendDescendants(*BigBlocksPositionsParent, m_BigBlockPositions);
     if (BoundsGO) StraightBlock::OnCreate();
-}
-
-void Platform::AddBigBlockPositions(const SceneObject& parent) {
-    for (SceneObject* child : parent.Children()) {
-        m_BigBlockPositions.emplace_back(child);
-        AddBigBlockPositions(*child);
-    }
 }
 
 void Platform::OnEnable() {
@@ -89,7 +72,7 @@ void Platform::PlaceColorChanger() {
     auto& gate = ObjectPool::Instance().Take<ColorChanger>(Tags::kColorChanger, "ColorChanger");
     gate.ChangeColor(Details().mandatoryBCol);
     m_ColorChanger = gate.Object();
-    PlaceUnder(Object(), gate.Object(), {});
+    PlaceUnder(Object(), gate.Object());
 }
 
 std::vector<BlockColor> Platform::DrawColumnColors() const {
@@ -100,8 +83,7 @@ std::vector<BlockColor> Platform::DrawColumnColors() const {
     } else if (!details.otherColors.empty()) {
         colors.front() = Extensions::Random(details.otherColors);
     }
-    if (details.platformType != PlatformType::Default && details.platformNumber > kLastUnshuffledPlatform)
-        KOB_Utilities::ShuffleList(colors);
+    ShuffleLaneColors(colors, details.platformType, details.platformNumber);
     return colors;
 }
 
@@ -110,7 +92,7 @@ Routine Platform::LayRowsAndColumns() {
     Random& random = Random::Shared();
     const std::vector<BlockColor> colors = DrawColumnColors();
     const int skippedColumn = details.isDeceiving ? random.Range(100, 300) / 100 : kNoColumn;
-    const float bonusX = HasCoins() ? kBonusPlaces[static_cast<std::size_t>(random.Range(0, 300) / 100)] : 0;
+    const float bonusX = HasCoins() ? DrawBonusShift() : 0;
     // Only the two draws count: they keep the shared sequence as the levels know it.
     random.Range(0, details.rowCount - details.platformsDataSpiralRoll.GetRandomLength());
 
@@ -137,25 +119,15 @@ Routine Platform::LayBigBlocks() {
 Routine Platform::LaySingleLane() {
     const EnvBlockDetails& details = Details();
     const bool hasWrongColor = !details.isBonusPlatform && !details.isTutorial && !details.otherColors.empty();
-    WrongColorWindow window = DrawWindow(0);
+    RowRun window = DrawWrongColorRows(details.singleLaneDetails, details.isBonusPlatform, 0);
     int gaps = 0;
     for (int row = 0; row < details.rowCount; ++row) {
         if (row == window.start || row == window.end) ++gaps;
-        if (row == window.end) window = DrawWindow(row);
+        if (row == window.end) window = DrawWrongColorRows(details.singleLaneDetails, details.isBonusPlatform, row);
         const bool isWrong = hasWrongColor && row >= window.start && row < window.end;
         LayPiece(Object(), {0, 0, RowZ(row + gaps)}, isWrong ? details.otherColors.front() : details.mandatoryBCol);
         co_await Wait::Frame();
     }
-}
-
-Platform::WrongColorWindow Platform::DrawWindow(int previousEnd) const {
-    const SingleLaneDetails& rules = Details().singleLaneDetails;
-    Random& random = Random::Shared();
-    const int length = random.Range(rules.minWrongColorCount, rules.maxWrongColorCount + 1);
-    if (Details().isBonusPlatform) return {kRowBeyondAnyLane, kRowBeyondAnyLane + length};
-    if (rules.startWithWrongColor) return {0, length};
-    const int start = previousEnd + random.Range(rules.minCountToWrongColor, rules.maxCountToWrongColor + 1) - 1;
-    return {start, start + length};
 }
 
 float Platform::RowZ(int row) const {

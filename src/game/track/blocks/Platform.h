@@ -32,20 +32,12 @@ protected:
     void OnEnable() override;
 
 private:
-    /// The rows of a single lane from `start` up to, but not including, `end`.
-    struct WrongColorWindow {
-        int start = 0;
-        int end = 0;
-    };
-
-    void AddBigBlockPositions(const SceneObject& parent);
     void ChangePiecesToMandatoryColor();
     void PlaceColorChanger();
     Routine LayRowsAndColumns();
     Routine LayBigBlocks();
     Routine LaySingleLane();
     std::vector<BlockColor> DrawColumnColors() const;
-    WrongColorWindow DrawWindow(int previousEnd) const;
     float RowZ(int row) const;
     bool HasCoins() const;
     void LayPiece(SceneObject& parent, const Vec3& localPosition, BlockColor color);
