@@ -20,6 +20,15 @@ void GameTest::Boot() {
     AwaitMainScene();
 }
 
+void GameTest::KillAndBoot() {
+    const std::filesystem::path survivor = DataFolder().string() + ".killed";
+    std::filesystem::copy(DataFolder(), survivor, std::filesystem::copy_options::recursive);
+    QuitApplication();
+    std::filesystem::remove_all(DataFolder());
+    std::filesystem::rename(survivor, DataFolder());
+    Boot();
+}
+
 void GameTest::GoToLevel(int level) {
     StageManager::Instance().OnCheatLevelChange(level);
     LevelLoader::Instance().LoadLevel(GameLevels::MainLevel);

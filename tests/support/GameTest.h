@@ -14,6 +14,9 @@ protected:
     void Launch();
     /// Launches and runs until the main scene is there and the loading screen has gone.
     void Boot();
+    /// Boots again from the data folder as it stands now, as if the program had been killed: nothing that quitting
+    /// would write reaches the disk.
+    void KillAndBoot();
     /// Loads the main scene afresh at that level.
     void GoToLevel(int level);
 

@@ -6,7 +6,6 @@
 #include "game/shop/KTRWrapper.h"
 #include "packages/collectibles/Shop.h"
 #include "packages/collectibles/TradeCenter.h"
-#include "packages/data/Database.h"
 #include "packages/structure/Fabric.h"
 #include "support/GameTest.h"
 
@@ -29,12 +28,6 @@ protected:
         return TheShop().GetCurrentlyUsedCollectibleFor(c_CHARACTER_SKIN_TAG_ID)->Prefab();
     }
     static std::int64_t Coins() { return VirtualStorage::GetItemBalance("Coins"); }
-
-    /// Starts again without the write that quitting makes.
-    void Crash() {
-        Database::Dispose(false);
-        Boot();
-    }
 };
 
 TEST_F(KTRWrapperTest, TheShopSellsEveryCharacterOfTheCatalogue) {
@@ -59,7 +52,7 @@ TEST_F(KTRWrapperTest, APurchaseComesOutOfTheWalletAndSurvivesACrash) {
     const int skin = Common().Next()->Id();
     ASSERT_TRUE(Trade().BuyNext(Common()));
 
-    Crash();
+    KillAndBoot();
     EXPECT_EQ(Coins(), pack - 1);
     EXPECT_TRUE(Items().FindWithConfigId(skin)->IsMaxedOut());
     EXPECT_GT(Trade().PriceOfNext(Common()), price);
@@ -71,7 +64,7 @@ TEST_F(KTRWrapperTest, TheCharacterIsTheOneChosenLastInTheShopOrTheCatalogue) {
     Common().CollectDelta(1, true);
     TheShop().Show();
     TheShop().OnCollectibleSelected(skin);
-    Crash();
+    KillAndBoot();
     EXPECT_EQ(Character(), bought);
     EXPECT_EQ(UsedInShop(), bought);
 

@@ -10,7 +10,6 @@
 #include "packages/collectibles/CollectibleFxService.h"
 #include "packages/collectibles/Shop.h"
 #include "packages/collectibles/TradeCenter.h"
-#include "packages/data/Database.h"
 #include "packages/structure/Fabric.h"
 
 namespace hh {
@@ -75,8 +74,7 @@ TEST_F(ShopViewTest, TheRouletteLandsOnTheSkinThatIsPaidForAndItSurvivesACrash) 
     EXPECT_EQ(Worn(), skin);
     EXPECT_FALSE(CanPress("BuySkinButton"));
 
-    Database::Dispose(false);  // without the write that quitting makes
-    Boot();
+    KillAndBoot();
     EXPECT_EQ(Coins(), 11);
     EXPECT_EQ(Owned(Common()), 2);
     EXPECT_EQ(Worn(), skin);
