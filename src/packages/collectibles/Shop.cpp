@@ -50,8 +50,12 @@ void Shop::FillTags(const std::vector<Category*>& categories) {
     OnInitializationComplete();
 }
 
+// A label without a used member takes the first owned one of its first category.
 void Shop::SettleUsedCollectibles() {
+    std::vector<int> labels;
     for (Category* category : m_Categories) {
+        if (std::ranges::find(labels, category->MainTag()) != labels.end()) continue;
+        labels.push_back(category->MainTag());
         if (GetCurrentlyUsedCollectibleFor(category->MainTag())) continue;
         const auto& members = category->Collectibles();
         const auto owned =
