@@ -1,3 +1,6 @@
+#include <map>
+#include <ranges>
+
 #include <fmt/core.h>
 
 #include "engine/physics/Collider.h"
@@ -52,8 +55,13 @@ SceneObject* NextPlatform() {
 std::vector<PlatformType> WholeTrack() {
     std::vector<PlatformType> types;
     for (const auto& [type, rows] : Opening()) types.push_back(type);
-    while (const auto* platform = NextPlatform()->Get<PlatformV2>()) types.push_back(platform->GetPlatformType());
-    return types;
+    while (true) {
+        const SceneObject* next = NextPlatform();
+        // A boss level's special slots place nothing, and the step after one places the next platform.
+        if (!next) next = Generator().DecideAndGenerateNextBlock();
+        if (next->Get<FinishBlock>()) return types;
+        types.push_back(next->Require<PlatformV2>().GetPlatformType());
+    }
 }
 
 using EnvironmentGeneratorTest = GameTest;
@@ -134,6 +142,36 @@ TEST_F(EnvironmentGeneratorTest, AMalformedLevelFileIsLoggedAndLevelsAreRandom) 
         EXPECT_THAT(WholeTrack(), SizeIs(16));
     }
 }
+
+class TrackContentTest : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TrackContentTest, AfterAPlainFirstLevelEveryKindArrivesAFewAtATime) {
+    constexpr int kLastLevel = 40;
+    publisher.cohort = GetParam();
+    Boot();
+    std::map<PlatformType, int> arrivals;
+    for (int level = 1; level <= kLastLevel; ++level) {
+        GoToLevel(level);
+        for (PlatformType type : WholeTrack()) arrivals.emplace(type, level);
+    }
+
+    std::map<int, std::vector<PlatformType>> arrived;
+    for (const auto& [type, level] : arrivals) arrived[level].push_back(type);
+    EXPECT_THAT(arrived[1], ElementsAre(PlatformType::Default, PlatformType::Normal, PlatformType::ColorChanger));
+    EXPECT_GE(arrived.size(), 7u) << "levels that bring something new";
+    for (const auto& [level, types] : arrived) EXPECT_LE(types.size(), 3u) << "level " << level;
+    std::vector<PlatformType> producible;
+    for (int value = 0; value <= static_cast<int>(PlatformType::RiskReward); ++value) {
+        const auto type = static_cast<PlatformType>(value);
+        // The finish closes every track, and nothing lays a HitStack.
+        if (type == PlatformType::Finish || type == PlatformType::HitStack) continue;
+        if (type != PlatformType::RiskReward || publisher.cohort == "RiskReward") producible.push_back(type);
+    }
+    const auto kinds = std::views::keys(arrivals);
+    EXPECT_EQ(std::vector(kinds.begin(), kinds.end()), producible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cohorts, TrackContentTest, testing::Values("Default", "RiskReward"));
 
 struct Walk {
     const char* cohort;
