@@ -8,6 +8,7 @@
 #include "game/progress/StageManager.h"
 #include "game/track/EnvironmentGenerator.h"
 #include "game/track/PlatformManager.h"
+#include "publisher/sdk/Privacy.h"
 
 namespace hh {
 namespace {
@@ -21,6 +22,8 @@ constexpr int kSettlingFrames = 300;
 /// The whole game, waiting at the start of `kLevel`.
 struct LoadedLevel : Stage {
     LoadedLevel() {
+        // Unanswered, the consent dialog would cover the track, and nothing behind it would be drawn.
+        sdk::Privacy::StoreAnswer(true);
         content::StartGame({});
         Settle();
         StageManager::Instance().OnCheatLevelChange(kLevel);
