@@ -29,6 +29,8 @@ void FitCube(SceneObject& cube, const Vec3& size) {
 void ColorBlock::OnCreate() {
     rb = Object().Require<RigidBody>();
     defScale = Object().LocalScale();
+    // Every block, wherever it lies, may float from a fall off a bridge on; only a free one is moved by it.
+    PlayerController::EventOnBridgeFall.Subscribe(this, [this] { model->ActivateFloater(); });
 }
 
 void ColorBlock::Init(const ColorBlockDetails& details) {

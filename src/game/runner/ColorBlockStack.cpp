@@ -46,7 +46,6 @@ void ColorBlock::ListenAsStackPiece() {
     PlayerController::onStackPieceRemoved.Subscribe(span,
                                                     [this](const StackPieceInfo& info) { ShiftInStack(info, -1); });
     PlayerController::onAddForceToStack.Subscribe(span, [this](float force) { ProcessAddForce(force); });
-    PlayerController::EventOnBridgeFall.Subscribe(span, [this] { model->ActivateFloater(); });
     ColorChanger::onChangeColor.Subscribe(span, [this](BlockColor color, int) { SetActiveColor(color); });
     GameManager::onRevive.Subscribe(span, [this](const ReviveDetails& revive) { FreezeForRevive(revive.bufferTime); });
     onCollideWithObstacle.Subscribe(span, [this](int struck) {

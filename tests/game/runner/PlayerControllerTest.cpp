@@ -2,6 +2,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "game/base/ObjectPool.h"
+#include "game/runner/Floater.h"
 #include "game/runner/PowerUpsManager.h"
 #include "game/runner/ScoringSystem.h"
 #include "game/track/ColorChanger.h"
@@ -196,6 +197,7 @@ TEST_F(PlayerTest, ASizeUpThatRunsOutDuringFeverLeavesNoProtectionBehind) {
 TEST_F(PlayerTest, OffABridgeTheStackAndScoopFloatAndAReviveRestartsThePlatform) {
     Start();
     const auto pieces = Collect(15);
+    const Ref<ColorBlock> ahead = LayAhead(200);
     GapAhead(5, 300);
     BoxCollider& edge = BarAhead(15, "");
     edge.SetEnabled(false);
@@ -211,6 +213,12 @@ TEST_F(PlayerTest, OffABridgeTheStackAndScoopFloatAndAReviveRestartsThePlatform)
         EXPECT_LT(glm::length(piece->Object().Require<RigidBody>().Velocity()), 2);
     }
     EXPECT_NEAR(Player().BlockPeelerObj->Position().y, -12, 1.5);
+    const auto floats = [](const ColorBlock& block) {
+        return block.Object().GetInChildren<Floater>(SceneObject::Search::All)->IsEnabled();
+    };
+    EXPECT_TRUE(floats(*ahead));
+    ObjectPool::Instance().ReturnItemToPool(&ahead->Object());
+    EXPECT_FALSE(floats(*ahead));
 
     Revive();
     EXPECT_NEAR(glm::length(Place()), 0, 0.01);
