@@ -45,6 +45,16 @@ TEST_F(PlatformV2Test, ReturnsOnceTheCharacterIsWellPastItAndGetsItsLengthBack) 
     EXPECT_FLOAT_EQ(platform.GetLength(), authoredLength);
     EXPECT_EQ(platform.GetNextSpline(), nullptr);
     EXPECT_NE(EnvironmentGenerator::Instance().QueuedPlatforms().front(), course);
+
+    // The sweep of a scene load gives the platforms still ahead their lengths back as well.
+    const auto& queued = EnvironmentGenerator::Instance().QueuedPlatforms();
+    const auto lengthened = std::ranges::find_if(queued, [&](const Ref<SceneObject>& ahead) {
+        return ahead->Name() == "PlatformClassic" && ahead->Require<PlatformV2>().GetLength() != authoredLength;
+    });
+    ASSERT_NE(lengthened, queued.end());
+    const Ref<SceneObject> ahead = *lengthened;
+    ObjectPool::Instance().DisablePoolItems();
+    EXPECT_FLOAT_EQ(ahead->Require<PlatformV2>().GetLength(), authoredLength);
 }
 
 TEST_F(PlatformV2Test, LightsAndFlagsAnswerTheCharacterAndGoBackWithThePlatform) {
