@@ -25,7 +25,8 @@ struct Attempt {
     float multiplier = 0;
     int stack = 0;
     int wrongHits = 0;
-    int platform = 0;  // where it ended
+    int continues = 0;  // revives after a video
+    int platform = 0;   // where it ended
     double runSeconds = 0;
     int frames = 0;
     int objects = 0;

@@ -57,6 +57,7 @@ void Session::Subscribe() {
         m_Attempt.stack = pieces;
         m_Phase = Attempt::Phase::Kick;
     });
+    GameManager::onRevive.Subscribe(this, [this](const ReviveDetails&) { ++m_Attempt.continues; });
     GameManager::onLevelFinished.Subscribe(this, [this](int) { m_Attempt.Conclude(Attempt::Outcome::Won); });
 }
 
