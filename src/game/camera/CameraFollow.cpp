@@ -83,14 +83,14 @@ void CameraFollow::OnLateUpdate() {
     if (!m_Follow) return;
     if (target) FollowTarget();
     if (TargetPlatformToFollow) {
-        Object().SetPosition(Lerp(Object().Position(), targetPos, Time::Delta() / kTileGlideSeconds));
+        Object().SetPosition(Lerp(Object().Position(), targetPos, Clamp01(Time::Delta() / kTileGlideSeconds)));
     }
 }
 
 void CameraFollow::FollowTarget() {
     const float dt = Time::Delta();
     targetPos = PlaceBehind(*target, isFeverMode ? currFeverModeHeight : defCamPos.y + extraHeight);
-    Object().SetPosition(Lerp(Object().Position(), targetPos, lerpMult * dt));
+    Object().SetPosition(Lerp(Object().Position(), targetPos, Clamp01(lerpMult * dt)));
     Object().SetRotation(Slerp(Object().Rotation(), target->Rotation(), kTurnRate * dt));
     if (!lerpAngle || isFeverMode) return;
     Vec3 angles = cam->Object().LocalEulerAngles();
