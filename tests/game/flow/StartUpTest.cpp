@@ -1,7 +1,12 @@
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
 #include "game/base/ABTestManager.h"
 #include "game/base/ObjectPool.h"
 #include "game/flow/LevelLoader.h"
+#include "game/flow/PersistentObject.h"
 #include "game/flow/UISplashScreen.h"
+#include "game/ui/UILevelLoading.h"
 #include "support/GameTest.h"
 
 namespace hh {
@@ -10,6 +15,59 @@ namespace {
 using testing::ElementsAre;
 
 using StartUpTest = GameTest;
+
+/// A manager that reports back `frames` frames after it is started, and notes when.
+template <int kKind>
+class Manager : public KOB_JY_Singleton<Manager<kKind>>, public IInitCallBack {
+public:
+    void Init(Action callBack) override {
+        started = Time::FrameCount();
+        startedAt = Time::Now();
+        this->StartRoutine(ReportBack(std::move(callBack)));
+    }
+
+    int frames = 0;
+    std::int64_t started = -1;
+    std::int64_t finished = -1;
+    double startedAt = -1;
+
+private:
+    Routine ReportBack(Action callBack) {
+        for (int i = 0; i < frames; ++i) co_await Wait::Frame();
+        finished = Time::FrameCount();
+        this->FinishInit(callBack);
+    }
+};
+
+/// A boot scene of stand-in managers around the real scene loader.
+class OrderedStartUpTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Templates::Register(std::string(LevelLoader::kLoadingScreenPath),
+                            [](SceneObject& root) { root.Add<UILevelLoading>().cg = root.Add<CanvasGroup>(); });
+        Scenes::Register("MainLevel", [](SceneObject&) {});
+        Templates::Build("Managers", [&](SceneObject& root) {
+            root.SetTag(GetTagFor(GameTags::PersistenObject));
+            root.Add<PersistentObject>();
+            first = root.AddChild("First").Add<Manager<0>>();
+            slow = root.AddChild("Group").AddChild("Slow").Add<Manager<1>>();
+            slow->frames = 3;
+            root.AddChild("Loader").Add<LevelLoader>();
+            last = root.AddChild("Last").Add<Manager<2>>();
+        });
+        Templates::Build("Splash", [&](SceneObject& root) {
+            root.Add<Canvas>();
+            bar = root.AddChild("Bar").Add<Slider>();
+            root.Add<UISplashScreen>().LoadingBarSlider = bar;
+        });
+    }
+
+    Ref<Manager<0>> first;
+    Ref<Manager<1>> slow;
+    Ref<Manager<2>> last;
+    Ref<Slider> bar;
+};
 
 TEST_F(StartUpTest, BootsToTheMainSceneQuitsAndBootsAgainTheSameWay) {
     Boot();
@@ -21,6 +79,32 @@ TEST_F(StartUpTest, BootsToTheMainSceneQuitsAndBootsAgainTheSameWay) {
 
     EXPECT_EQ(Scenes::ObjectCount(), objects);
     EXPECT_THAT(Scenes::FindWithTag("PersistentObject"), testing::SizeIs(1));
+}
+
+TEST_F(OrderedStartUpTest, ManagersStartOneByOneInTheirOrderAndTheMainSceneFollowsTheLast) {
+    const Owner listener;
+    std::int64_t loadRequested = -1;
+    float barWhenLoading = -1;
+    LevelLoader::beforeLevelLoad.Subscribe(&listener, [&](const std::string& scene) {
+        EXPECT_EQ(scene, "MainLevel");
+        loadRequested = Time::FrameCount();
+        barWhenLoading = bar->Value() / bar->Max();
+    });
+    bool dataLoaded = false;
+    UISplashScreen::gameDataLoaded.Subscribe(&listener, [&] { dataLoaded = true; });
+
+    ASSERT_TRUE(RunUntil([&] { return loadRequested >= 0; }));
+
+    EXPECT_GE(first->startedAt, 0.5);
+    EXPECT_EQ(slow->started, first->started + 1) << "one that reports back at once is followed on the next frame";
+    EXPECT_GT(last->started, slow->finished + 1) << "the loader comes between, and waits for the slow one";
+    EXPECT_LE(last->started, slow->finished + 4);
+    EXPECT_THAT(loadRequested - last->finished, testing::AllOf(testing::Ge(0), testing::Le(1)));
+    EXPECT_EQ(bar->Max(), 3) << "those still registered when the first had finished";
+    EXPECT_EQ(barWhenLoading, 1);
+
+    EXPECT_TRUE(RunUntil([&] { return dataLoaded && Scenes::ActiveName() == "MainLevel"; }));
+    EXPECT_TRUE(first && last);
 }
 
 TEST_F(StartUpTest, ALoadAnnouncesItselfAndItsOverlayWaitsForRegisteredObjects) {
