@@ -78,6 +78,27 @@ TEST_F(SaveFileTest, AcceptsAnyLibraryAndMissingExtraOrReorderedMembers) {
     EXPECT_EQ(Saves().GetCurrentSelectedCharacter(), "Character_1");
 }
 
+// Start-up sets a damaged file aside only for an error of the format; anything else thrown would end the game instead.
+TEST_F(SaveFileTest, DamageToEitherFileIsOnlyEverAnErrorOfTheFormat) {
+    const std::pair<const char*, void (*)(std::string_view)> files[]{
+        {"XJData.KOB", [](std::string_view bytes) { SaveData::Decode(bytes); }},
+        {"CKData.KOB", [](std::string_view bytes) { VirtualStorageData::Decode(bytes); }}};
+    for (const auto& [name, decode] : files) {
+        const std::string whole = FixtureBytes(name);
+        for (std::size_t at = 0; at < whole.size(); ++at) {
+            std::string flipped = whole;
+            flipped[at] = static_cast<char>(flipped[at] ^ 1 << at % 8);
+            for (const std::string& damaged : {whole.substr(0, at), flipped}) {
+                try {
+                    decode(damaged);
+                } catch (const Nrbf::Error&) {
+                    // Any other exception fails the test.
+                }
+            }
+        }
+    }
+}
+
 TEST_F(SaveFileTest, AnUnreadableFileIsSetAsideAndReplacedByDefaults) {
     const auto root = Nrbf::MakeClass(Nrbf::GameType("SaveData"), {"Highscore", "playerData"});
     for (const std::string& bytes : {FixtureBytes("XJData.KOB").substr(0, 3000), FixtureBytes("CKData.KOB"),
