@@ -59,6 +59,7 @@ const PlayerController* RunningCharacter(const Screen& screen) {
 
 void Person::Act(const Screen& screen, double now) {
     if (const PlayerController* character = RunningCharacter(screen); character && m_Habits.plays) {
+        m_UpgradesBought = 0;
         Plan(*character, now);
         Steer(*character, now);
         return;
@@ -79,6 +80,7 @@ void Person::Act(const Screen& screen, double now) {
         m_ReadingSince = now;
     } else if (now - m_ReadingSince >= m_Habits.readingSeconds) {
         m_Reading = nullptr;
+        if (control->object && control->object->GetInParent<UIUpgradeButton>()) ++m_UpgradesBought;
         Press(control->position);
     }
 }
@@ -86,7 +88,8 @@ void Person::Act(const Screen& screen, double now) {
 const Screen::Control* Person::ChooseControl(const Screen& screen) const {
     if (const Screen::Control* answer = screen.Find(m_Habits.consents ? "ConsentAccept" : "ConsentDecline"))
         return answer;
-    if (const Screen::Control* upgrade = m_Habits.plays ? CheapestUpgrade(screen) : nullptr) return upgrade;
+    const bool buys = m_Habits.plays && m_UpgradesBought < m_Habits.upgradesPerVisit;
+    if (const Screen::Control* upgrade = buys ? CheapestUpgrade(screen) : nullptr) return upgrade;
     const Screen::Control* offer = m_Habits.watchesVideos ? FirstOf(screen, kVideoOffers) : nullptr;
     return offer ? offer : FirstOf(screen, kWaysOn);
 }

@@ -21,6 +21,7 @@ struct Habits {
     float wrongLaneChance = 0;  // for each platform
     float tapsPerSecond = 9;
     float readingSeconds = 0.3f;  // before pressing a button
+    int upgradesPerVisit = 5;     // to the menu, however rich
 };
 
 /// Plays the game as it is meant to be played.
@@ -50,6 +51,7 @@ private:
     Ref<SceneObject> m_Reading;    // the control that is about to be pressed
     double m_ReadingSince = 0;
     double m_NextTap = 0;
+    int m_UpgradesBought = 0;  // since the last run
 
     std::deque<Intention> m_Intentions;
     double m_NextPlan = 0;
