@@ -105,6 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "wall.resistance"},
         BadData{"WallWithoutData", "Tuning/MultiplierChunks.json", R"("ScoreMultiplierEnd")", R"("MultiplierWall")",
                 "no wall data"},
+        BadData{"StandstillBuilding", "Tuning/GroundStrips.json", R"("Building_Farm", "size": 21)",
+                R"("Building_Farm", "size": 0)", "size"},
+        BadData{"BuildingsStepBack", "Tuning/GroundStrips.json", R"("stepDistance": 4)", R"("stepDistance": -30)",
+                "stepDistance"},
         BadData{"NoBosses", "Tuning/Bosses.json", R"("bosses": [)", R"("bosses": [], "unused": [)", "empty"},
         BadData{"FixedLevelTemplate", "Levels/FixedLevels.xml", "PlatformClassic", "Nowhere", "unknown template"}),
     [](const auto& info) { return info.param.name; });
