@@ -14,6 +14,8 @@
 #include "game/track/EnvironmentGenerator.h"
 #include "game/track/FinishBlock.h"
 #include "game/track/Pickup.h"
+#include "game/ui/UIContinueGameMenu.h"
+#include "publisher/Corvane.h"
 #include "support/FlowTest.h"
 
 namespace hh {
@@ -115,6 +117,26 @@ TEST_F(GameManagerTest, StackObstacleHitsAreLockedOutForAWhile) {
         RunFor(pause);
     }
     EXPECT_EQ(hits, 2);
+}
+
+TEST_F(GameManagerTest, AContinueIsOfferedOnceARunAndOnlyForFifteenPoints) {
+    publisher.adsFill = true;
+    for (const int score : {14, 15}) {
+        SCOPED_TRACE(score);
+        StartStillRun(3);
+        ASSERT_TRUE(RunUntil([] { return Corvane::IsRewardedVideoAvailable(); }));
+        ScoringSystem::Instance().SetSessionScore(score);
+        Game().CheckForEndOrContinue(0);
+        Step(2);
+        EXPECT_EQ(FindActive("UI_ContinueGameMenu") != nullptr, score >= 15);
+        if (score >= 15) {
+            UIContinueGameMenu::onContinueGame.Raise();
+            Game().CheckForEndOrContinue(0);
+            Step(2);
+            EXPECT_EQ(Scenes::FindAll<UIContinueGameMenu>().size(), 1u) << "a second offer in the same run";
+        }
+        EXPECT_TRUE(RunUntil([] { return CanPress("RestartButton"); }, 30));
+    }
 }
 
 TEST_F(GameManagerTest, CoinsAreCreditedInOneBatchAndGemsAtOnce) {
