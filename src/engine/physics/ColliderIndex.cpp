@@ -21,6 +21,10 @@ Bounds SweptBounds(const ColliderProxy& proxy) {
 
 bool IsFrozen(const RigidBody* body) { return body && body->IsFrozen() && !body->IsKinematic(); }
 
+bool IsFreeSolid(const ColliderProxy& proxy) {
+    return proxy.body && proxy.body->IsFree() && !proxy.collider.IsTrigger();
+}
+
 bool IsFinite(const Bounds& bounds) {
     const Vec3 size = bounds.Size();
     return std::isfinite(size.x + size.y + size.z);
@@ -58,7 +62,7 @@ void ColliderIndex::Add(ColliderProxy& proxy) {
 void ColliderIndex::Remove(ColliderProxy& proxy) {
     m_Proxies.Remove(proxy.slot);
     DropStill(proxy);
-    if (proxy.leaf) m_Tree.remove(std::exchange(proxy.leaf, nullptr));
+    if (proxy.leaf) TreeOf(proxy.isFreeSolid).remove(std::exchange(proxy.leaf, nullptr));
     for (const auto& touch : proxy.touching)
         std::erase(touch.other->touching, ColliderProxy::Touch{&proxy, touch.isTrigger});
     proxy.touching.clear();
@@ -86,8 +90,10 @@ void ColliderIndex::Refresh(ColliderProxy& proxy) {
     const std::uint32_t meshVersion = mesh ? mesh->Version() : 0;
     const bool isNew = !proxy.leaf;
     if (!isNew && proxy.worldVersion == proxy.object.WorldVersion() && proxy.mesh == mesh &&
-        proxy.meshVersion == meshVersion)
+        proxy.meshVersion == meshVersion) {
+        if (proxy.isFreeSolid != IsFreeSolid(proxy)) Place(proxy, proxy.leaf->volume);
         return;
+    }
 
     const Shape shape = Shape::Of(proxy.collider);
     if (!IsFinite(shape.bounds)) return;  // it would poison the tree
@@ -103,12 +109,17 @@ void ColliderIndex::Refresh(ColliderProxy& proxy) {
     const bool swept = !isNew && proxy.body && proxy.body->continuous && glm::length(moved) <= kLongestSweep;
     proxy.motion = swept ? moved : Vec3();
     btDbvtVolume volume = VolumeOf(SweptBounds(proxy));
-    if (isNew) {
-        proxy.testedCenter = shape.center;
-        proxy.leaf = m_Tree.insert(volume, &proxy);
-    } else {
-        m_Tree.update(proxy.leaf, volume);
-    }
+    if (isNew) proxy.testedCenter = shape.center;
+    Place(proxy, volume);
+}
+
+// The volume is a copy, since it may be the old leaf's own.
+void ColliderIndex::Place(ColliderProxy& proxy, btDbvtVolume volume) {
+    const bool isFreeSolid = IsFreeSolid(proxy);
+    if (proxy.leaf && proxy.isFreeSolid == isFreeSolid) return TreeOf(isFreeSolid).update(proxy.leaf, volume);
+    if (proxy.leaf) TreeOf(proxy.isFreeSolid).remove(proxy.leaf);
+    proxy.isFreeSolid = isFreeSolid;
+    proxy.leaf = TreeOf(isFreeSolid).insert(volume, &proxy);
 }
 
 void ColliderIndex::FindContacts(std::vector<Contact>& contacts) {
@@ -120,6 +131,7 @@ void ColliderIndex::FindContacts(std::vector<Contact>& contacts) {
     });
     // The track is laid in order of distance, which left alone would make the tree a long chain.
     m_Tree.optimizeIncremental(2);
+    m_FreeSolids.optimizeIncremental(2);
 
     for (ColliderProxy* proxy : m_ToTest) Test(*proxy, contacts);
     for (ColliderProxy* proxy : m_ToTest) {
@@ -134,8 +146,10 @@ void ColliderIndex::Test(ColliderProxy& proxy, std::vector<Contact>& contacts) {
     proxy.testedStep = m_Step;
     const auto isSettled = [this](const ColliderProxy& other) { return other.testedStep == m_Step; };
 
+    // Only triggers and frozen bodies touch a free solid here.
+    const bool isFreeSolid = !proxy.collider.IsTrigger() && !IsFrozen(proxy.body);
     m_Touches.clear();
-    for (ColliderProxy* other : Query(SweptBounds(proxy))) {
+    for (ColliderProxy* other : Query(SweptBounds(proxy), isFreeSolid ? Scope::WithoutFreeSolids : Scope::Everything)) {
         if (isSettled(*other) || !CanTouch(proxy, *other)) continue;
         const auto when = FirstOverlap(proxy.shape, proxy.motion - other->motion, other->shape);
         if (!when) continue;
@@ -160,7 +174,7 @@ bool ColliderIndex::CanTouch(const ColliderProxy& a, const ColliderProxy& b) con
     return a.collider.IsTrigger() || b.collider.IsTrigger() || IsFrozen(a.body) != IsFrozen(b.body);
 }
 
-const std::vector<ColliderProxy*>& ColliderIndex::Query(const Bounds& bounds) {
+const std::vector<ColliderProxy*>& ColliderIndex::Query(const Bounds& bounds, Scope scope) {
     struct Collector : btDbvt::ICollide {
         explicit Collector(std::vector<ColliderProxy*>& into) : found(into) {}
         using ICollide::Process;
@@ -170,6 +184,8 @@ const std::vector<ColliderProxy*>& ColliderIndex::Query(const Bounds& bounds) {
     m_Found.clear();
     Collector collector(m_Found);
     m_Tree.collideTVNoStackAlloc(m_Tree.m_root, VolumeOf(bounds), m_Stack, collector);
+    if (scope == Scope::Everything)
+        m_FreeSolids.collideTVNoStackAlloc(m_FreeSolids.m_root, VolumeOf(bounds), m_Stack, collector);
     // The tree's order depends on addresses; the order of enabling is the same in every run.
     std::ranges::sort(m_Found, {}, &ColliderProxy::slot);
     return m_Found;

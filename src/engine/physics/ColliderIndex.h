@@ -41,6 +41,7 @@ struct ColliderProxy {
     Vec3 motion;        // since then, if it is swept
     std::int64_t testedStep = -1;
     btDbvtNode* leaf = nullptr;
+    bool isFreeSolid = false;  // which tree the leaf is in
     std::vector<Touch> touching;
     std::unique_ptr<StillObject> still;
 };
@@ -61,11 +62,16 @@ public:
     /// Catches up with the objects' poses. Free bodies' colliders wait for `FindContacts`.
     void Refresh();
     void FindContacts(std::vector<Contact>& contacts);
+    /// Solids of free bodies, such as kicked pieces, lie in heaps that most queries have no use for.
+    enum class Scope { Everything, WithoutFreeSolids };
     /// Valid until the next query.
-    const std::vector<ColliderProxy*>& Query(const Bounds& bounds);
+    const std::vector<ColliderProxy*>& Query(const Bounds& bounds, Scope scope = Scope::Everything);
 
 private:
     void Refresh(ColliderProxy& proxy);
+    /// Into the tree that it belongs in now.
+    void Place(ColliderProxy& proxy, btDbvtVolume volume);
+    btDbvt& TreeOf(bool isFreeSolid) { return isFreeSolid ? m_FreeSolids : m_Tree; }
     void DropStill(ColliderProxy& proxy);
     void Test(ColliderProxy& proxy, std::vector<Contact>& contacts);
     bool CanTouch(const ColliderProxy& a, const ColliderProxy& b) const;
@@ -74,6 +80,7 @@ private:
     std::function<void(ColliderProxy&)> m_BeforeStillDropped;
     EnabledList<ColliderProxy> m_Proxies;
     btDbvt m_Tree;
+    btDbvt m_FreeSolids;
     btNodeStack m_Stack;
     std::vector<ColliderProxy*> m_Found;
     std::vector<ColliderProxy*> m_ToTest;

@@ -105,6 +105,41 @@ TEST_F(PhysicsTest, AKickedStackLandsOnTheFloorAndComesToRest) {
     EXPECT_THAT(floor.seen, testing::Contains("hit piece"));
 }
 
+TEST_F(PhysicsTest, PiecesSetFreeStillMeetTriggersFrozenBodiesAndCasts) {
+    Box("floor", {0, -2, 0}, {40, 4, 40});
+    auto& tile = Box("tile", {0, 0.5f, 0}, {10, 1, 10}, true).Add<Witness>();
+    std::vector<Ref<RigidBody>> heap;
+    std::vector<Witness*> seen;
+    for (int i = 0; i < 20; ++i) {
+        RigidBody& piece = Piece({0, 4 + 0.5f * static_cast<float>(i), 0});
+        piece.SetFrozen(true);
+        heap.emplace_back(piece);
+        seen.push_back(&piece.Object().Add<Witness>());
+    }
+    Step(2);
+    for (const auto& piece : heap) piece->SetFrozen(false);
+    ASSERT_TRUE(
+        RunUntil([&] { return std::ranges::all_of(heap, [](auto& piece) { return piece->IsResting(); }); }, 10));
+
+    EXPECT_GE(std::ranges::count(tile.seen, "enter piece"), 20);
+    for (const Witness* piece : seen) EXPECT_THAT(piece->seen, testing::Contains("enter tile"));
+    const Vec3 top = heap.back()->Object().Position() + Vec3(0, 10, 0);
+    const auto hit = Physics::SphereCast(top, 0.1f, -kUp, 20, {Layer{0}});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->Object().Name(), "piece") << "casts still find the heap";
+    EXPECT_THAT(Physics::Nearby(Bounds{top - Vec3(1, 20, 1), top}), testing::Contains(hit->collider));
+
+    RigidBody& runner = Piece({-15, 0.05f, 0});
+    runner.SetFrozen(true);
+    auto& witness = runner.Object().Add<Witness>();
+    Step(2);
+    for (int x = -14; x <= 15; ++x) {
+        runner.Object().SetPosition({x, 0.05f, 0});
+        Step();
+    }
+    EXPECT_THAT(witness.seen, testing::Contains("hit piece"));
+}
+
 TEST_F(PhysicsTest, AFreeBodyGlidesInSlowMotionIgnoresItsParentAndCanBeTeleported) {
     SceneObject& carrier = SceneObject::Create("carrier");
     RigidBody& piece = Piece({});
