@@ -130,8 +130,8 @@ void BuildWordStatus(SceneObject& root) {
     SceneObject& page = MakeScreen(root, SortOrder::kHud);
     GroupOf(root).blocksPointer = false;
     auto& status = root.Add<UIPickupWordProcessorBasic>();
-    // Under the character's feet, where it hides none of the road ahead.
-    SceneObject& card = AddCard(page, "Card", At(Anchor::kBottom, {0, Theme::kBannerHeight + 100}, {720, 160}));
+    // Under the fever bar, above the horizon: at the bottom a tall stack's camera puts the character behind it.
+    SceneObject& card = AddCard(page, "Card", At(Anchor::kTop, {0, -620}, {720, 160}));
     PopIn(card);
     status.WordText = AddLabel(card, "Word", "", Theme::kHeading, Centered({420, 84}, {-115, 24}));
     status.RewardFillImage = AddFillBar(card, "Progress", Centered({400, 28}, {-115, -36}));
