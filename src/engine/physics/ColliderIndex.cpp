@@ -146,10 +146,11 @@ void ColliderIndex::Test(ColliderProxy& proxy, std::vector<Contact>& contacts) {
     proxy.testedStep = m_Step;
     const auto isSettled = [this](const ColliderProxy& other) { return other.testedStep == m_Step; };
 
-    // Only triggers and frozen bodies touch a free solid here.
-    const bool isFreeSolid = !proxy.collider.IsTrigger() && !IsFrozen(proxy.body);
+    // A solid that is not frozen touches only triggers and frozen bodies here, so never the solid of a free body.
+    const bool meetsFreeSolids = proxy.collider.IsTrigger() || IsFrozen(proxy.body);
     m_Touches.clear();
-    for (ColliderProxy* other : Query(SweptBounds(proxy), isFreeSolid ? Scope::WithoutFreeSolids : Scope::Everything)) {
+    for (ColliderProxy* other :
+         Query(SweptBounds(proxy), meetsFreeSolids ? Scope::Everything : Scope::WithoutFreeSolids)) {
         if (isSettled(*other) || !CanTouch(proxy, *other)) continue;
         const auto when = FirstOverlap(proxy.shape, proxy.motion - other->motion, other->shape);
         if (!when) continue;
