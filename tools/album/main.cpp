@@ -10,7 +10,6 @@
 
 #include "content/Content.h"
 #include "engine/Application.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/render/Renderer.h"
@@ -27,6 +26,7 @@
 #include "game/track/SplineHelper.h"
 #include "game/track/SplinePlatform.h"
 #include "game/track/SplineSwitcher.h"
+#include "playtest/ExitStatus.h"
 #include "playtest/TemporaryFolder.h"
 #include "publisher/sdk/Privacy.h"
 
@@ -201,10 +201,5 @@ int Run(int argc, char** argv) {
 }  // namespace hh::album
 
 int main(int argc, char** argv) {
-    try {
-        return hh::album::Run(argc, argv);
-    } catch (const std::exception& error) {
-        hh::Log::Error("{}", error.what());
-        return 1;
-    }
+    return hh::playtest::ExitStatusOf([&] { return hh::album::Run(argc, argv); });
 }

@@ -8,7 +8,6 @@
 #include "content/Content.h"
 #include "content/ui/UIKit.h"
 #include "engine/Application.h"
-#include "engine/core/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Templates.h"
@@ -16,6 +15,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelLoader.h"
 #include "game/progress/StageManager.h"
+#include "playtest/ExitStatus.h"
 #include "playtest/Player.h"
 #include "playtest/TemporaryFolder.h"
 
@@ -127,10 +127,5 @@ int Run(int argc, char** argv) {
 }  // namespace hh::clip
 
 int main(int argc, char** argv) {
-    try {
-        return hh::clip::Run(argc, argv);
-    } catch (const std::exception& error) {
-        hh::Log::Error("{}", error.what());
-        return 1;
-    }
+    return hh::playtest::ExitStatusOf([&] { return hh::clip::Run(argc, argv); });
 }

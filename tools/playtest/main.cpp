@@ -1,4 +1,4 @@
-#include "engine/core/Log.h"
+#include "playtest/ExitStatus.h"
 #include "playtest/Session.h"
 #include "playtest/TemporaryFolder.h"
 
@@ -19,12 +19,9 @@ int Run(Options options) {
 }  // namespace hh::playtest
 
 int main(int argc, char** argv) {
-    try {
+    return hh::playtest::ExitStatusOf([&] {
         hh::playtest::Options options;
         if (const std::optional<int> status = hh::playtest::ReadOptions(argc, argv, options)) return *status;
         return hh::playtest::Run(options);
-    } catch (const std::exception& error) {
-        hh::Log::Error("{}", error.what());
-        return 1;
-    }
+    });
 }
