@@ -26,9 +26,11 @@ void ReportCurrentException();
 /// Whether a `FatalError` has been reported since the application started.
 bool HasFatalError();
 
-/// Runs a hook or callback so that an exception from it is logged and the frame goes on.
+/// Runs a hook or callback so that an exception from it is logged and the frame goes on. Once a `FatalError` has been
+/// reported nothing more is run: what follows would only trip over what the error left undone.
 template <class Function, class... Args>
 void Guarded(Function&& function, Args&&... args) {
+    if (HasFatalError()) return;
     try {
         function(std::forward<Args>(args)...);
     } catch (...) {

@@ -159,6 +159,35 @@ TEST_F(SceneTest, AFatalErrorEndsTheApplicationWithOneLine) {
     EXPECT_THAT(TakeErrors(), ElementsAre("File.json: is wrong"));
 }
 
+/// Throws from its first hook.
+class Thrower : public Component {
+public:
+    explicit Thrower(std::function<void()> action) : m_Action(std::move(action)) {}
+
+protected:
+    void OnEnable() override { m_Action(); }
+
+private:
+    std::function<void()> m_Action;
+};
+
+TEST_F(SceneTest, NothingRunsAfterAFatalErrorToTripOverWhatItLeftUndone) {
+    int laterHooks = 0;
+    Scenes::Register("Broken", [&](SceneObject& root) {
+        root.AddChild("Reader").Add<Thrower>([] { throw AssetError("File.json", "is wrong"); });
+        root.AddChild("User").Add<Thrower>([&] {
+            ++laterHooks;
+            throw std::logic_error("Use of what the reader never made");
+        });
+    });
+    Scenes::LoadAsync("Broken");
+    Step(3);
+
+    EXPECT_EQ(app->ExitStatus(), 1);
+    EXPECT_EQ(laterHooks, 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre("File.json: is wrong"));
+}
+
 TEST_F(SceneTest, NoTimePassesWhileTheApplicationIsPaused) {
     const double before = Time::UnscaledNow();
     host->Send({HostEvent::Kind::Pause});
