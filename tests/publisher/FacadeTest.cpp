@@ -89,6 +89,16 @@ TEST_F(FacadeTest, StartUpWaitsForTheFirstAnswerAndRemembersIt) {
     EXPECT_EQ(Corvane::GetPlayerCohortName(), "Bosses");
 }
 
+TEST_F(FacadeTest, AnEventsPropertiesAreReportedInTheOrderInWhichTheyWereAdded) {
+    Start(true);
+    EventProperties properties{{"zeta", std::int64_t{1}}, {"alpha", "two"}};
+    properties["mid"] = 3.5;
+    properties["zeta"] = std::int64_t{4};
+    EXPECT_FALSE(properties.Add("alpha", true));
+    Corvane::TrackCustomEvent("Ordered", properties);
+    EXPECT_EQ(WriteJson(RecordedEvents().back()["properties"]), R"({"zeta":4,"alpha":"two","mid":3.5})");
+}
+
 TEST_F(FacadeTest, WithdrawingConsentDeletesTheRecordAndStopsIt) {
     Start(true);
     Corvane::TrackCustomEvent("Bad\xFF", {{"n", 1.5}}, "kind", {Corvane::AnalyticsProvider::Adjust}, {{"on", true}});

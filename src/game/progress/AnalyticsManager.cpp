@@ -10,7 +10,7 @@ void AnalyticsManager::OnCreate() {
 }
 
 void AnalyticsManager::AddNewEvent(std::string_view key, EventValue value) {
-    if (!m_AnalyticsDict.emplace(key, std::move(value)).second) {
+    if (!m_AnalyticsDict.Add(std::string(key), std::move(value))) {
         throw std::invalid_argument("The analytics event already has the property " + std::string(key));
     }
 }

@@ -112,9 +112,9 @@ TEST_F(PublisherServicesTest, TheDeviceIsReportedOnceTenSecondsAfterStartUp) {
     DescribeDeviceAs(R"({"device_model":"Phone","cores":[1,2],"tablet":false})");
     RunFor(11);
     EXPECT_THAT(Recorded(), HasSubstr(R"("event":"android-device-info-report","providers":["TamberAnalytics"],)"
-                                      R"x("context":{"cores":"[1,2]","device_model":"Phone",)x"
-                                      R"x("device_name":"Headless (Linux)","processor_count":8,)x"
-                                      R"("processor_type":"Generic","system_memory_size":4096,"tablet":"false"}})"));
+                                      R"x("context":{"device_model":"Phone","device_name":"Headless (Linux)",)x"
+                                      R"("processor_count":8,"processor_type":"Generic","system_memory_size":4096,)"
+                                      R"("cores":"[1,2]","tablet":"false"}})"));
     sdk::AnalyticsFile::Delete();
 
     Launch();
