@@ -67,7 +67,8 @@ void CountPerfectKick() {
 ScoreCoinsDetails DescribeReward(int score, bool levelSuccess) {
     ScoreCoinsDetails details;
     details.isBossDefeat = CurrentGame->isBossLevel && levelSuccess;
-    details.isBest = GameDataManager::Instance().GetHighscore() < score;
+    // A failed run ends its scoring session with no points, so only a won level can raise the stored best.
+    details.isBest = levelSuccess && GameDataManager::Instance().GetHighscore() < score;
     details.ScoreText = details.isBossDefeat
                             ? "BOSS DEFEATED!"
                             : fmt::format("{}\n{}", Translate(details.isBest ? "new_high_score" : "score"), score);

@@ -85,8 +85,8 @@ TEST_F(LevelFeedbackTest, ALostLevelIsHeardAndFeltWithEveryMistake) {
     GameManager::onGameEnd.Subscribe(&listener, [&ends] { ++ends; });
     StartRun(4);
     ASSERT_TRUE(RunUntil([&ends] { return ends > 0; }, 60));
-    ++vibrations;       // the failure itself
-    ++sounds["cheer"];  // a first score is a best one
+    ++vibrations;  // the failure itself
+    // A failure never raises the best score, so it is not cheered.
 
     EXPECT_GT(sounds["UIError"], 0);
     ExpectRecordMatches();

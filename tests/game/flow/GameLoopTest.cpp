@@ -1,10 +1,12 @@
 #include "engine/core/Time.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UIRect.h"
 #include "game/flow/FSMManager.h"
 #include "game/flow/LevelLoader.h"
 #include "game/progress/GameDataManager.h"
 #include "game/progress/GameStatistics.h"
 #include "game/runner/ScoringSystem.h"
+#include "game/ui/UIScoreCoins.h"
 #include "support/FlowTest.h"
 
 namespace hh {
@@ -24,6 +26,11 @@ protected:
         }
         TapAt(middle);
         TapAt(middle);
+    }
+
+    static std::string PanelScoreText() {
+        const SceneObject* panel = FindActive("UI_ScoreCoins");
+        return panel ? panel->Require<UIScoreCoins>().ScoreText->text : "(not shown)";
     }
 
     void CountLoads() {
@@ -47,6 +54,7 @@ TEST_F(GameLoopTest, LevelOneIsWonPaidOnceAndFollowedByLevelTwo) {
     const int score = ScoringSystem::Instance().SessionScore();
     const std::int64_t coinsBefore = Coins();
     EXPECT_GT(score, 0);
+    EXPECT_EQ(PanelScoreText(), fmt::format("NEW HIGH SCORE!\n{}", score));
     ASSERT_TRUE(RunUntil([] { return CanPress("NextLevelButton"); }));
     EXPECT_EQ(FSMManager::Instance().CurrentGameState(), EGameState::SUCCESS);
     EXPECT_EQ(TextOf("Headline"), "LEVEL 1 COMPLETE!");
@@ -103,6 +111,9 @@ TEST_F(GameLoopTest, TwoStopsMakeOneFailureThatPaysItsScore) {
     ScoringSystem::Instance().SetSessionScore(40);
     Game().CheckForEndOrContinue(0.5f);
     Game().CheckForEndOrContinue(0);
+    ASSERT_TRUE(RunUntil([] { return FindActive("UI_ScoreCoins"); }));
+    // The best is never raised by a failure, so beating it here is no news.
+    EXPECT_EQ(PanelScoreText(), "SCORE\n40");
     ASSERT_TRUE(RunUntil([] { return CanPress("RestartButton"); }));
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(Coins(), coinsBefore + 40);
