@@ -1,10 +1,12 @@
 #include "content/characters/Skins.h"
 #include "content/scenes/GameScenes.h"
+#include "content/screens/Screens.h"
 #include "content/shop/ShopContent.h"
 #include "content/track/RoadLooks.h"
-#include "engine/core/Resources.h"
+#include "content/ui/UIKit.h"
 #include "engine/core/TypeName.h"
 #include "engine/render/Material.h"
+#include "engine/render/VideoPlayer.h"
 #include "game/ads/AndroidDeviceInfoReporter.h"
 #include "game/ads/KOB_AdManager.h"
 #include "game/base/ABTestManager.h"
@@ -76,9 +78,9 @@ void AddProgress(SceneObject& root) {
 void AddFeedback(SceneObject& root) {
     AddManager<AudioManager>(root);
     AddManager<VibrationManager>(root);
+    VideoPlayer::CheckClip(kTutorialClip);
     auto& sprites = AddManager<SpritesManager>(root).allSprites;
-    for (const std::string& icon : Resources::List("Icons", ".svg"))
-        sprites.push_back(Sprite::Load("Icons/" + icon + ".svg"));
+    for (const std::string_view icon : kIcons) sprites.push_back(IconSprite(icon));
     AddCharacterIcons(sprites);
     AddRoadIcons(sprites);
     AddManager<KOB_LocalNotificationsManager>(root);

@@ -19,7 +19,7 @@ void BuildTutorial(SceneObject& root) {
     SceneObject& card = AddDialog(MakePopUp(root), Tr("how_to_play"), {880, 1500});
     auto& tutorial = root.Add<UITutorial>();
     tutorial.videoPlayer = root.Add<VideoPlayer>();
-    tutorial.videoPlayer->clip = "Videos/Tutorial.gif";
+    tutorial.videoPlayer->clip = kTutorialClip;
 
     // The clip is 3:4. A rim over its edge rounds the corners.
     const ButtonParts frame = AddTapArea(card, "Clip", At(Anchor::kTop, {0, -560}, {660, 880}));

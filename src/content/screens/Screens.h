@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 namespace hh::content {
 
 class Library;
+
+/// Made on demand, long after start-up, so start-up checks it.
+inline constexpr std::string_view kTutorialClip = "Videos/Tutorial.gif";
 
 void RegisterMenuScreens(Library& library);
 void RegisterMenuExtras(Library& library);

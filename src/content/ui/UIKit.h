@@ -89,9 +89,17 @@ Text& AddParagraph(SceneObject& parent, std::string name, const Caption& caption
 
 // Pictures.
 
-/// From assets/Icons: ArrowLeft, ArrowRight, Back, Boss, Bug, Check, Close, Cloud, Coin, Crown, Dice, Double,
-/// EmptyIcon, Fever, Gem, Gift, Hand, Heart, Kick, Lock, Magnet, Multiplier, Offline, Play, Privacy, Question, Rays,
-/// Restart, Settings, Shield, Shop, SizeUp, SoundOff, SoundOn, Speed, Star, Trophy, VibrateOff, VibrateOn, Video.
+/// Every icon in assets/Icons, each of which start-up loads, so that a missing one stops it rather than a later screen.
+inline constexpr std::string_view kIcons[]{
+    "AppIcon",    "ArrowLeft", "ArrowRight", "Back",       "Boss",         "Bug",        "Check",      "Close",
+    "Cloud",      "Coin",      "Crown",      "Curves",     "Dice",         "Dot",        "DotOutline", "Double",
+    "DoubleGate", "EmptyIcon", "Fever",      "Gap",        "Gem",          "Gift",       "Hand",       "Heart",
+    "Kick",       "Lock",      "Magnet",     "Multiplier", "NarrowBridge", "Obstacles",  "Offline",    "Play",
+    "Privacy",    "Question",  "Rays",       "Restart",    "Settings",     "Shield",     "Shirt",      "Shop",
+    "SizeUp",     "SoundOff",  "SoundOn",    "Speed",      "Star",         "TripleGate", "Trophy",     "TwoPaths",
+    "VibrateOff", "VibrateOn", "Video"};
+
+/// One of `kIcons`.
 Sprite IconSprite(std::string_view icon);
 /// The object is named after the icon.
 Image& AddIcon(SceneObject& parent, std::string_view icon, const Place& place);

@@ -19,6 +19,8 @@ std::vector<float> DecodeWav(const std::string& file, const std::string& bytes) 
     SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 size = 0;
+    // A cut file would otherwise play what is left of it without a word.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
     if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &format, &data, &size)) {
         throw AssetError(file, SDL_GetError());
     }

@@ -94,6 +94,12 @@ std::string DataNode::AsString() const {
     return m_Value->get<std::string>();
 }
 
+std::string DataNode::AsName() const {
+    std::string name = AsString();
+    if (name.empty()) Fail("must not be empty");
+    return name;
+}
+
 Color DataNode::AsColor() const {
     const auto color = Color::Parse(AsString());
     if (!color) Fail("must be a colour, RRGGBB or RRGGBBAA");

@@ -39,6 +39,8 @@ public:
     /// Greater than 0.
     float AsPositive() const;
     std::string AsString() const;
+    /// A text that is not empty, such as the name of something.
+    std::string AsName() const;
     /// "RRGGBB" or "RRGGBBAA".
     Color AsColor() const;
     Vec2 AsVec2() const;

@@ -95,6 +95,8 @@ Renderer::Renderer() : m_State(std::make_unique<State>()) {
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // every shader's colour is premultiplied
     glDisable(GL_DITHER);
+    // The plain form of each shader is built at once, so that a damaged one stops the game before it draws.
+    for (const char* shader : {"Quad", "World", "Water", "Sky", "Caster"}) m_State->device.programs.Use(shader);
 }
 
 Renderer::~Renderer() = default;

@@ -18,6 +18,10 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Bitmap Decode(const std::string& path) {
     const std::string bytes = Resources::Read(path);
+    if (bytes.empty()) throw AssetError(path, "is empty");
+    // The decoder draws what it can of a cut drawing, without a word.
+    const std::string_view drawing(bytes.data(), bytes.find_last_not_of(" \t\r\n") + 1);
+    if (path.ends_with(".svg") && !drawing.ends_with("</svg>")) throw AssetError(path, "is cut short: it lacks </svg>");
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface surface(IMG_Load_RW(stream, 1), SDL_FreeSurface);
     if (!surface) throw AssetError(path, IMG_GetError());
@@ -51,9 +55,8 @@ TexturePtr Texture::Load(std::string_view resourcePath) {
     static AppScoped<NamedCache<Texture>> textures;
     return textures->Get(resourcePath, [&] {
         if (!Resources::Find(resourcePath)) throw AssetError(resourcePath, "no such picture");
-        auto texture = std::make_shared<Texture>(Bitmap{});
-        texture->m_ResourcePath = resourcePath;
-        return texture;
+        // Decoded now, so that a damaged picture stops the game where it is named rather than when it is first drawn.
+        return std::make_shared<Texture>(Decode(std::string(resourcePath)));
     });
 }
 
@@ -64,13 +67,9 @@ Texture::Texture(const Int2& size, std::shared_ptr<PortraitSubject> subject)
 
 Int2 Texture::Size() { return Pixels().size; }
 
-const Bitmap& Texture::Pixels() {
-    if (!m_ResourcePath.empty()) m_Bitmap = Decode(std::exchange(m_ResourcePath, {}));
-    return m_Bitmap;
-}
+const Bitmap& Texture::Pixels() { return m_Bitmap; }
 
 void Texture::SetPixels(Bitmap bitmap) {
-    m_ResourcePath.clear();
     m_Bitmap = std::move(bitmap);
     ++m_Version;
 }

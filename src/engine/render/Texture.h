@@ -21,11 +21,11 @@ struct Bitmap {
 
 bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file);
 
-/// A picture for materials and the UI. One from a file is decoded when it is first drawn or asked for its pixels, so a
-/// run without drawing never pays for it.
+/// A picture for materials and the UI. One from a file is decoded when it is loaded.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    /// The application's one texture for a ".svg" or ".png" resource. Throws `AssetError` if there is no such file.
+    /// The application's one texture for a ".svg" or ".png" resource. Throws `AssetError` if there is no such file or
+    /// it cannot be decoded.
     /// An SVG is drawn at its own width and height.
     static std::shared_ptr<Texture> Load(std::string_view resourcePath);
 
@@ -43,7 +43,6 @@ public:
 
 private:
     std::shared_ptr<PortraitSubject> m_Subject;
-    std::string m_ResourcePath;  // until it has been decoded
     Bitmap m_Bitmap;
     std::uint32_t m_Version = 0;
 };

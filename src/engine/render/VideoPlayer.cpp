@@ -2,7 +2,7 @@
 
 #include <SDL_image.h>
 
-#include "engine/core/Log.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/render/SdlBitmap.h"
@@ -22,6 +22,13 @@ struct VideoPlayer::Frames {
     }
 };
 
+void VideoPlayer::CheckClip(std::string_view resourcePath) {
+    const std::string bytes = Resources::Read(resourcePath);
+    // A GIF opens with its signature and closes with its trailer byte, so a cut file lacks the last.
+    if (!bytes.starts_with("GIF87a") && !bytes.starts_with("GIF89a")) throw AssetError(resourcePath, "is not a GIF");
+    if (!bytes.ends_with(';')) throw AssetError(resourcePath, "is cut short");
+}
+
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
 
@@ -32,10 +39,7 @@ void VideoPlayer::Prepare() {
         SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
         frames->animation.reset(IMG_LoadAnimation_RW(stream, 1));
     }
-    if (!frames->animation || frames->animation->count < 1) {
-        Log::Error("{}: the clip is missing or damaged", clip);
-        return;
-    }
+    if (!frames->animation || frames->animation->count < 1) throw AssetError(clip, "the clip is missing or damaged");
 
     m_Frames = std::move(frames);
     m_Frame = 0;

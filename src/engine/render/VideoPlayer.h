@@ -18,7 +18,10 @@ public:
     /// The resource path of a GIF.
     std::string clip;
 
-    /// Decodes the clip. One that cannot be read is logged, and leaves the player unprepared.
+    /// Throws `AssetError` unless the resource is a whole GIF, without decoding it.
+    static void CheckClip(std::string_view resourcePath);
+
+    /// Decodes the clip. Throws `AssetError` for one that cannot be decoded.
     void Prepare();
     bool IsPrepared() const { return m_Frames != nullptr; }
     /// Does nothing unless it is prepared.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -16,10 +17,13 @@ public:
 
     /// It must be there and not be empty.
     std::string Attribute(const pugi::xml_node& element, const char* name) const;
-    /// The element's text, as a decimal number.
-    int IntOf(const pugi::xml_node& element) const;
+    /// The element's text, as a decimal number of at least `min`.
+    int IntOf(const pugi::xml_node& element, int min = std::numeric_limits<int>::min()) const;
 
     [[noreturn]] void Fail(std::string_view reason) const;
+    /// Names where in the file it is wrong, as "Root.Item[3].Cost", or "Root.Item[3].id" with an attribute.
+    [[noreturn]] void Fail(const pugi::xml_node& element, std::string_view reason) const;
+    [[noreturn]] void Fail(const pugi::xml_node& element, const char* attribute, std::string_view reason) const;
 
 private:
     std::string m_Path;

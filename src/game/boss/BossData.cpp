@@ -17,7 +17,7 @@ BossData ReadBoss(const DataNode& node) {
             .heightDifficultyValue = node["heightDifficultyValue"].AsPositive(),
             .forceDifficultyValue = node["forceDifficultyValue"].AsFloat(0, 1),
             .chestData = {node["chestMultiplier"].AsPositive()},
-            .material = Material::Shared(node["material"].AsString()),
+            .material = Material::Shared(node["material"].AsName()),
             .outfit = node["outfit"].AsInt(0)};
 }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/Resources.h"
+#include "engine/core/Errors.h"
 #include "engine/storage/Settings.h"
 #include "game/base/KOB_Utilities.h"
 #include "game/flow/GameManager.h"
@@ -19,11 +19,18 @@ constexpr float kStopAllSeconds = fadeOutDuration + 1;
 constexpr float kEffectCheckSeconds = 0.5f;
 constexpr float kMusicCheckSeconds = 1;
 
+/// Every sound that the game plays, so that a missing one stops start-up rather than leaving a silence.
+constexpr std::string_view kClips[]{"BlockStop2", "ChaChing", "ColorChange", "GemExplode", "GemPickup", "LetterPickup",
+                                    "Thud",       "UIClick",  "UIError",     "Welcome",    "Whoosh",    "WordComplete",
+                                    "cheer",      "combo1",   "combo2",      "combo3",     "combo4",    "combo5"};
+
 }  // namespace
 
 void AudioManager::Init(Action callBack) {
     for (int i = 0; i < InitialPoolSize; ++i) audioSourcePool.emplace_back(AddSource());
-    for (const std::string& name : Resources::List("Audio", ".wav")) FindClip(name);
+    for (const std::string_view name : kClips) {
+        if (!FindClip(name)) throw AssetError(fmt::format("Audio/{}.wav", name), "missing or unreadable");
+    }
     InitSoundVolumes();
     Scenes::sceneLoaded.Subscribe(this, [](const std::string& /*scene*/) { InitSoundVolumes(); });
     SubscribeToGame();

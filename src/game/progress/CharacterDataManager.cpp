@@ -23,11 +23,13 @@ InGameItem ReadItem(const XmlAsset& file, const pugi::xml_node& node, InGameItem
     for (const pugi::xml_node& child : node) {
         for (const auto& [element, kind] : kRequirements) {
             if (element != child.name()) continue;
-            cost = file.IntOf(child);
+            cost = file.IntOf(child, 0);
             costType = kind;
         }
     }
-    return {file.Attribute(node, "id"), cost, type, costType, node.attribute("name").value()};
+    // A name is a key of the translations, and may be left out.
+    const pugi::xml_attribute name = node.attribute("name");
+    return {file.Attribute(node, "id"), cost, type, costType, name ? file.Attribute(node, "name") : ""};
 }
 
 std::int64_t ProgressTowards(CostType type) {
@@ -57,7 +59,7 @@ void CharacterDataManager::LoadCatalogue(Catalogue& catalogue, const std::string
     for (const pugi::xml_node& node : file.Root()) {
         InGameItem item = ReadItem(file, node, catalogue.type);
         if (GetCharacterData(item.ID()) || GetPlatformData(item.ID())) {
-            file.Fail(fmt::format("the id \"{}\" occurs twice", item.ID()));
+            file.Fail(node, "id", fmt::format("\"{}\" occurs twice", item.ID()));
         }
         catalogue.ids.push_back(item.ID());
         catalogue.items.push_back(std::move(item));

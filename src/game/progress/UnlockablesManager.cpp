@@ -1,5 +1,8 @@
 #include "game/progress/UnlockablesManager.h"
 
+#include <set>
+
+#include "engine/core/Resources.h"
 #include "game/base/ABTestManager.h"
 #include "game/base/ObjectPool.h"
 #include "game/base/XmlAsset.h"
@@ -16,10 +19,17 @@ void UnlockablesManager::Init(Action callBack) {
 void UnlockablesManager::LoadData(std::string_view resourcePath) {
     const XmlAsset file(resourcePath);
     m_unlockablesDict.clear();
+    std::set<std::string> ids;
     for (const pugi::xml_node& node : file.Root()) {
         const pugi::xml_node level = node.child("LevelRequired");
-        m_unlockablesDict[level ? file.IntOf(level) : 0].push_back(
-            {file.Attribute(node, "id"), file.Attribute(node, "name")});
+        UnlockableDetails item{file.Attribute(node, "id"), file.Attribute(node, "name")};
+        if (!ids.insert(item.id).second) file.Fail(node, "id", fmt::format("\"{}\" occurs twice", item.id));
+        // The screen shows the item by the icon of that name.
+        if (!Resources::Find(fmt::format("Icons/{}.svg", item.id))) {
+            file.Fail(node, "id", fmt::format("there is no icon Icons/{}.svg", item.id));
+        }
+        // Levels count from 1, and the screen opens on reaching one, never at the first.
+        m_unlockablesDict[level ? file.IntOf(level, 2) : 0].push_back(std::move(item));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/runner/ComboScoreData.h"
 
 #include "engine/core/DataNode.h"
+#include "engine/core/Resources.h"
 
 namespace hh {
 namespace {
@@ -31,7 +32,12 @@ int ComboScoreData::GetComboValue(int index) const {
 ComboScoreAudioCollection ComboScoreAudioCollection::Load() {
     ComboScoreAudioCollection collection;
     for (const DataNode& step : DataNode::Load(kScoringTuningPath)["combo"].NonEmptyItems()) {
-        collection.comboScoreAudios.push_back({ReadStep(step), step.Has("clip") ? step["clip"].AsString() : ""});
+        std::string clip;
+        if (step.Has("clip")) {
+            clip = step["clip"].AsString();
+            if (!Resources::Find("Audio/" + clip + ".wav")) step["clip"].Fail("there is no such sound in Audio/");
+        }
+        collection.comboScoreAudios.push_back({ReadStep(step), std::move(clip)});
     }
     return collection;
 }

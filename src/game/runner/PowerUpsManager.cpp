@@ -2,6 +2,7 @@
 
 #include "engine/core/DataNode.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "game/base/CurrentGame.h"
 #include "game/base/KOB_Utilities.h"
 #include "game/feedback/AudioManager.h"
@@ -30,7 +31,9 @@ PowerUpData ReadPowerUp(const DataNode& powerUps, const DataNode& name) {
     const DataNode node = powerUps[name.AsString()];
     data.duration = node["duration"].AsPositive();
     data.itemTemplate = ReadTemplateWith<PowerUp>(node["template"], "PowerUp");
-    data.sprite = Sprite::Load(node["sprite"].AsString());
+    const std::string sprite = node["sprite"].AsName();
+    if (!Resources::Find(sprite)) node["sprite"].Fail("there is no such picture");
+    data.sprite = Sprite::Load(sprite);
     data.fxTemplate = ReadTemplateWith<PowerUpFX>(node["fxTemplate"], "PowerUpFX");
     data.sizeUpDistance = node.FloatOr("sizeUpDistance", 0);
     return data;

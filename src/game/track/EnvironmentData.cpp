@@ -44,7 +44,7 @@ PropsData ReadProps(const DataNode& node) {
 EnvironmentData ReadEnvironment(const DataNode& node) {
     EnvironmentData data{.groundMeshes = ReadMeshes(node["groundMeshes"]),
                          .rightGroundMeshes = ReadMeshes(node["rightGroundMeshes"]),
-                         .groundMaterial = Material::Shared(node["groundMaterial"].AsString()),
+                         .groundMaterial = Material::Shared(node["groundMaterial"].AsName()),
                          .size = node["size"].AsPositive(),
                          .offset = node["offset"].AsFloat(),
                          .sampleDistance = node["sampleDistance"].AsPositive(),

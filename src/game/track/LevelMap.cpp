@@ -63,7 +63,11 @@ ObstacleTables ParseObstacles(std::string_view xml, std::string_view cohort) {
         for (const pugi::xml_node& obstacle : Elements(level)) {
             const std::string_view onlyFor = obstacle.attribute("cohort").as_string();
             if (!onlyFor.empty() && onlyFor != cohort) continue;
-            names.emplace_back(obstacle.attribute("name").as_string());
+            const std::string_view name = obstacle.attribute("name").as_string();
+            if (name.empty())
+                throw std::invalid_argument(
+                    fmt::format("an obstacle of level {} has no name", level.attribute("id").as_string()));
+            names.emplace_back(name);
             tables.AllObstaclesList.push_back(names.back());
         }
     }

@@ -6,6 +6,7 @@ namespace hh {
 
 struct CollectibleConfig : Config {
     DataFields Fields() override;
+    std::string Fault() const override;
 
     std::string icon;
     std::string prefab;
@@ -36,6 +37,7 @@ struct CategoryConfig : CollectibleConfig {
 
 struct PackConfig : CompositeCollectibleConfig {
     DataFields Fields() override;
+    std::string Fault() const override;
 
     std::vector<int> amounts;  // one for each member
 };
@@ -61,6 +63,7 @@ struct RandomCollectibleOverridesConfig : Config {
 /// One unit of each `convertibleRef` costs the matching `conversionRate` of the source.
 struct TradeInfo : Config {
     DataFields Fields() override;
+    std::string Fault() const override;
 
     int convertibleSourceId = 0;
     std::vector<int> convertibleRef;
@@ -77,6 +80,7 @@ struct ShopConfig : Config {
 
 struct CollectibleProgress : Progress {
     DataFields Fields() override;
+    std::string Fault() const override;
 
     double amount = 0;
 };

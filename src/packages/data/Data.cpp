@@ -32,6 +32,15 @@ DataFields Data::Extend(DataFields base, const DataFields& own) {
     return base;
 }
 
+std::string Data::Fault() const { return id < 1 ? "id: must be at least 1" : ""; }
+
 std::string Config::ToString() const { return fmt::format("{} - {}", id, name); }
+
+std::string Config::Fault() const {
+    if (name.empty()) return "name: must not be empty";
+    return Data::Fault();
+}
+
+std::string Progress::Fault() const { return configId < 1 ? "configId: must be at least 1" : Data::Fault(); }
 
 }  // namespace hh

@@ -25,6 +25,8 @@ struct Data : Creatable {
     /// The members that files hold, a base's first.
     virtual DataFields Fields() { return {{"id", &id}}; }
     virtual std::string ToString() const;
+    /// The first rule that a shipped record breaks, as "field: reason", or nothing.
+    virtual std::string Fault() const;
     std::shared_ptr<Data> Clone();
 
     int id = 0;
@@ -37,6 +39,7 @@ protected:
 struct Config : Data {
     DataFields Fields() override { return Extend(Data::Fields(), {{"name", &name}}); }
     std::string ToString() const override;
+    std::string Fault() const override;
 
     std::string name = "Name";
 };
@@ -44,6 +47,7 @@ struct Config : Data {
 /// A record of what the player has done with the config `configId`.
 struct Progress : Data {
     DataFields Fields() override { return Extend(Data::Fields(), {{"configId", &configId}}); }
+    std::string Fault() const override;
 
     int configId = 0;
 };

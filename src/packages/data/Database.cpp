@@ -13,8 +13,6 @@
 namespace hh::Database {
 namespace {
 
-constexpr std::string_view kInfoPath = "Database/DatabaseInfo.json";
-
 struct Store {
     std::optional<DatabaseInfo> info;
     bool isInit = false;
@@ -31,14 +29,14 @@ std::vector<int> ReadMasks(const DataNode& node) {
 
 DataRegistry ReadRegistry(const DataNode& node) {
     const DataNode parsing = node["parsingInfo"];
-    DataRegistry registry{node["baseFullname"].AsString(),
+    DataRegistry registry{node["baseFullname"].AsName(),
                           {parsing["path"].AsString(), parsing["fileName"].AsString(),
                            ReadMasks(parsing["readingParams"]), ReadMasks(parsing["writingParams"])},
                           {}};
     for (const DataNode& item : node["dataLists"].Items()) {
         DataList& list = registry.dataLists.emplace_back();
-        list.Name = item["Name"].AsString();
-        list.fullName = item["fullName"].AsString();
+        list.Name = item["Name"].AsName();
+        list.fullName = item["fullName"].AsName();
     }
     return registry;
 }

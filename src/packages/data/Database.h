@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Errors.h"
@@ -28,6 +29,9 @@ inline constexpr int Force = 128;  // lists that are not dirty too
 
 /// The record store, as assets/Database/DatabaseInfo.json describes it.
 namespace Database {
+
+/// The shipped description of the registries and their files.
+inline constexpr std::string_view kInfoPath = "Database/DatabaseInfo.json";
 
 /// Loads the store unless it is loaded, then calls back. Throws `AssetError` for a bad shipped file.
 void Initialize(const Owner* owner, Action callback);

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -31,6 +33,9 @@ void AddFiles(std::vector<File>& files, DataRegistry& registry, int mask) {
     const ParsingInfo& info = registry.parsingInfo;
     const std::string_view extension = mask & Json ? kTextExtension : kBinaryExtension;
     const std::string_view folder = mask & asTempVersion ? kTempFolder : kReleaseFolder;
+    // The stored files keep the doubled slash of their folder's name, as they always have; the shipped ones are named
+    // as they lie among the assets.
+    const std::string_view slash = mask & isPersistant ? "/" : "";
     if (mask & isAtlas) files.push_back({fmt::format("{}{}{}", info.path, info.fileName, extension), mask, {}});
     for (DataList& list : registry.dataLists) {
         if (list.outDated) continue;
@@ -38,7 +43,7 @@ void AddFiles(std::vector<File>& files, DataRegistry& registry, int mask) {
             files.back().sections.push_back({list.Name, &list});
         } else {
             files.push_back(
-                {fmt::format("{}{}/{}{}", info.path, folder, list.Name, extension), mask, {{"data", &list}}});
+                {fmt::format("{}{}{}{}{}", info.path, folder, slash, list.Name, extension), mask, {{"data", &list}}});
         }
     }
 }
@@ -56,6 +61,44 @@ std::vector<File> FilesFor(DataRegistry& registry, const std::vector<int>& masks
     return files;
 }
 
+/// The path of the first text that is given empty, if any.
+std::optional<std::string> FindEmptyText(const nlohmann::json& value, const std::string& path) {
+    if (value.is_string() && value.get_ref<const std::string&>().empty()) return path;
+    if (value.is_object()) {
+        for (const auto& [key, member] : value.items()) {
+            if (auto found = FindEmptyText(member, path.empty() ? key : path + "." + key)) return found;
+        }
+    }
+    if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (auto found = FindEmptyText(value[i], fmt::format("{}[{}]", path, i))) return found;
+        }
+    }
+    return std::nullopt;
+}
+
+/// A shipped file is part of the game, so it must hold what the shop needs, each id once across its registry. A text
+/// that it does not need is left out rather than given empty.
+void CheckShipped(const File& file, std::string_view bytes, const std::vector<Records>& lists, std::set<int>& ids) {
+    if (file.mask & Json) {
+        if (const auto empty = FindEmptyText(nlohmann::json::parse(bytes, nullptr, true, true), "")) {
+            throw AssetError(file.name, *empty + ": must not be empty; leave it out for none");
+        }
+    }
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        for (std::size_t at = 0; at < lists[i].size(); ++at) {
+            const Data& record = *lists[i][at];
+            const std::string path = fmt::format("{}[{}]", file.sections[i].name, at);
+            if (const std::string fault = record.Fault(); !fault.empty()) {
+                throw AssetError(file.name, fmt::format("{}.{}", path, fault));
+            }
+            if (!ids.insert(record.id).second) {
+                throw AssetError(file.name, fmt::format("{}.id: {} is given twice", path, record.id));
+            }
+        }
+    }
+}
+
 void LayOver(Records& records, const Records& newer) {
     for (const auto& record : newer) {
         const auto same = std::ranges::find_if(records, [&](const auto& older) { return older->id == record->id; });
@@ -70,12 +113,19 @@ void LayOver(Records& records, const Records& newer) {
 }  // namespace
 
 void Read(DataRegistry& registry, int params) {
+    std::set<int> shippedIds;
     for (const File& file : FilesFor(registry, registry.parsingInfo.readingParams, params)) {
         const auto bytes = file.IsPersistent() ? Files::Read(file.Path()) : Resources::TryRead(file.name);
+        if (!bytes && !file.IsPersistent()) {
+            throw AssetError(file.name, fmt::format("missing or unreadable, though {} lists it", Database::kInfoPath));
+        }
         if (!bytes) continue;
         try {
             const auto lists = file.Format().Decode(*bytes, file.sections);
+            if (!file.IsPersistent()) CheckShipped(file, *bytes, lists, shippedIds);
             for (std::size_t i = 0; i < lists.size(); ++i) LayOver(file.sections[i].list->data, lists[i]);
+        } catch (const AssetError&) {
+            throw;
         } catch (const std::exception& error) {
             if (!file.IsPersistent()) throw AssetError(file.name, error.what());
             Log::Warning("{} is damaged and has been set aside: {}", file.name, error.what());

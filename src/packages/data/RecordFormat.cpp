@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/Nrbf.h"
@@ -31,17 +32,21 @@ public:
 
     std::vector<Records> Decode(std::string_view bytes, std::span<const Section> sections) const override {
         const auto file = nlohmann::json::parse(bytes, nullptr, true, true);
+        Check(file.is_object(), "the file", "must be an object");
         std::vector<Records> lists;
         for (const Section& section : sections) {
-            const auto& items = file.at(section.name);
-            Check(items.is_array(), section.name);
+            const auto items = file.find(section.name);
+            Check(items != file.end(), section.name, "is missing");
+            Check(items->is_array(), section.name, "must be a list");
             Records& records = lists.emplace_back();
-            for (const auto& item : items) {
-                Check(item.is_object(), section.name);
+            for (const auto& item : *items) {
+                const std::string path = fmt::format("{}[{}]", section.name, records.size());
+                Check(item.is_object(), path, "must be an object");
                 for (const DataField& field : records.emplace_back(MakeRecord(*section.list))->Fields()) {
                     const auto member = item.find(field.name);
                     if (member == item.end()) continue;
-                    std::visit([&](auto* value) { Check(Read(*member, *value), field.name); }, field.value);
+                    std::visit([&](auto* value) { Check(Read(*member, *value), path + "." + std::string(field.name)); },
+                               field.value);
                 }
             }
         }
@@ -49,8 +54,9 @@ public:
     }
 
 private:
-    static void Check(bool isSound, std::string_view field) {
-        if (!isSound) throw std::runtime_error(std::string(field) + " has the wrong type or is out of range");
+    static void Check(bool isSound, std::string_view path,
+                      std::string_view reason = "has the wrong type or is out of range") {
+        if (!isSound) throw std::runtime_error(fmt::format("{}: {}", path, reason));
     }
 
     template <class T>

@@ -44,8 +44,17 @@ LocalizationPool LocalizationPool::Load() {
         if (cells.size() != languages.size() + 1 || std::ranges::any_of(cells, &std::string::empty)) {
             throw AssetError(kPath, fmt::format("line {}: expected a key and {} texts", lineNumber, languages.size()));
         }
-        for (std::size_t i = 0; i < languages.size(); ++i) languages[i].dictionaries.emplace(cells[0], cells[i + 1]);
+        for (std::size_t i = 0; i < languages.size(); ++i) {
+            if (!languages[i].dictionaries.emplace(cells[0], cells[i + 1]).second) {
+                throw AssetError(kPath, fmt::format("line {}: the key {} is given twice", lineNumber, cells[0]));
+            }
+        }
     }
+    // Every other language falls back to English, so without it the game would show blank texts.
+    if (std::ranges::none_of(languages, [](const auto& set) { return set.language == "EN"; })) {
+        throw AssetError(kPath, "needs a first line of languages with EN among them");
+    }
+    if (languages.front().dictionaries.empty()) throw AssetError(kPath, "holds no texts");
     return pool;
 }
 

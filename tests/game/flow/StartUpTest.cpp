@@ -1,4 +1,9 @@
+#include <regex>
+#include <tuple>
+
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "game/base/ABTestManager.h"
@@ -126,6 +131,45 @@ TEST_F(StartUpTest, ALoadAnnouncesItselfAndItsOverlayWaitsForRegisteredObjects) 
     LevelLoader::UnregisterLoadingObject(holder);
     RunFor(0.5);
     EXPECT_FALSE(FindActive("UI_LoadingCanvas"));
+}
+
+std::string Shipped(const std::string& path) { return Files::Read(Resources::ShippedFolder() / path).value(); }
+
+TEST_F(StartUpTest, ADamagedAssetEndsStartUpWithOneLineThatSaysWhereAndWhy) {
+    const std::string shop = R"({"LabelConfig": [{"id": 72, "name": "characters"}], "CollectibleConfig": [],
+        "CategoryConfig": [], "PackConfig": [], "TradeInfo": [], "ShopConfig": []})";
+    const std::tuple<const char*, std::string, const char*> cases[]{
+        // What the shop could not read used to be followed by every screen that missed it.
+        {"Database/DatabaseInfo.json", "", "Database/DatabaseInfo.json: [json.exception.parse_error.101]"},
+        {"Database/Shop/Configs.json", R"({"LabelConfig": [{"id": 72, "name": 7}]})",
+         "Database/Shop/Configs.json: LabelConfig[0].name: has the wrong type or is out of range"},
+        {"Database/Shop/Configs.json", R"({"LabelConfig": [{"id": 72, "name": "a"}]})",
+         "Database/Shop/Configs.json: CollectibleConfig: is missing"},
+        {"Database/Shop/Configs.json", std::regex_replace(shop, std::regex("72"), "-72"),
+         "Database/Shop/Configs.json: LabelConfig[0].id: must be at least 1"},
+        {"Database/Shop/Configs.json",
+         std::regex_replace(shop, std::regex(R"("TradeInfo": \[\])"),
+                            R"("TradeInfo": [{"id": 9, "name": "a", "convertibleRef": [1], "conversionRate": [0]}])"),
+         "Database/Shop/Configs.json: TradeInfo[0].conversionRate[0]: must be greater than 0"},
+        {"Database/Shop/Configs.json",
+         std::regex_replace(shop, std::regex(R"("CollectibleConfig": \[\])"),
+                            R"("CollectibleConfig": [{"id": 72, "name": "a"}])"),
+         "Database/Shop/Configs.json: CollectibleConfig[0].id: 72 is given twice"},
+        {"Localization/Translations.txt", "", "Localization/Translations.txt: needs a first line of languages"},
+        {"Audio/cheer.wav", "", "Audio/cheer.wav: "},
+        {"Icons/Play.svg", "", "Icons/Play.svg: is empty"},
+        {"Videos/Tutorial.gif", "GIF89a, and nothing more", "Videos/Tutorial.gif: is cut short"},
+        {"Tuning/Scoring.json", std::regex_replace(Shipped("Tuning/Scoring.json"), std::regex("combo3"), "combo9"),
+         "Tuning/Scoring.json: combo[1].clip: there is no such sound"},
+    };
+    for (const auto& [file, bytes, line] : cases) {
+        OverrideAsset(file, bytes);
+        Launch();
+        ASSERT_TRUE(RunUntil([this] { return app->IsFinished(); }, 30)) << file;
+        EXPECT_EQ(app->ExitStatus(), 1) << file;
+        EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith(line))) << file;
+        OverrideAsset(file, Shipped(file));
+    }
 }
 
 TEST_F(StartUpTest, OnlyAnExactCohortNameSetsAFlag) {

@@ -53,10 +53,12 @@ TEST_F(CatalogueTest, RequirementsMarkItemsNewAndUnlockThoseThatCostNoGems) {
 
 TEST_F(CatalogueTest, AnInvalidFileIsNamedWithTheReason) {
     const std::pair<std::string, const char*> cases[]{
-        {Xml("<C/>"), "has no \"id\""},
-        {Xml(R"(<C id="a"><Cost>1.5</Cost></C>)"), "not an integer"},
-        {Xml(R"(<C id="a"><Cost>3000000000</Cost></C>)"), "not an integer"},
-        {Xml(R"(<C id="a"/><C id="a"/>)"), "occurs twice"},
+        {Xml("<C/>"), "Items.C[0].id: is missing or empty"},
+        {Xml(R"(<C id="a" name=""/>)"), "Items.C[0].name: is missing or empty"},
+        {Xml(R"(<C id="a"/><C id="b"><Cost>1.5</Cost></C>)"), "Items.C[1].Cost[0]: \"1.5\" is not a whole number"},
+        {Xml(R"(<C id="a"><Cost>3000000000</Cost></C>)"), "is not a whole number"},
+        {Xml(R"(<C id="a"><LevelRequired>-3</LevelRequired></C>)"), "Items.C[0].LevelRequired[0]: must be at least 0"},
+        {Xml(R"(<C id="a"/><C id="a"/>)"), "Items.C[1].id: \"a\" occurs twice"},
         {Xml(R"(<C id="Platform_1"/>)"), "occurs twice"},
         {Xml(""), "at least one"},
         {Xml("<C"), "at byte"},
@@ -69,8 +71,8 @@ TEST_F(CatalogueTest, AnInvalidFileIsNamedWithTheReason) {
 }
 
 TEST_F(CatalogueTest, UnlockablesLookOneLevelAheadInTheirCohortOnly) {
-    OverrideAsset(kUnlockables, Xml(R"(<U id="b" name="B"><LevelRequired>2</LevelRequired></U>
-                                       <U id="a" name="A"><LevelRequired>2</LevelRequired></U>)"));
+    OverrideAsset(kUnlockables, Xml(R"(<U id="Star" name="B"><LevelRequired>2</LevelRequired></U>
+                                       <U id="Curves" name="A"><LevelRequired>2</LevelRequired></U>)"));
     Start();
     auto& unlockables = UnlockablesManager::Instance();
     unlockables.LoadData(kUnlockables);
@@ -81,6 +83,24 @@ TEST_F(CatalogueTest, UnlockablesLookOneLevelAheadInTheirCohortOnly) {
     EXPECT_EQ(unlockables.GetUnlockablesFor(2).at(1).displayName, "A");
     Saves().GetPlayerData().Level = 2;
     EXPECT_FALSE(unlockables.CanUnlock());
+}
+
+TEST_F(CatalogueTest, UnlockablesThatCouldNeverBeShownAreRefused) {
+    const std::pair<std::string, const char*> cases[]{
+        {Xml(R"(<U id="Star" name="A"><LevelRequired>1</LevelRequired></U>)"),
+         "Items.U[0].LevelRequired[0]: must be at least 2"},
+        {Xml(R"(<U id="Star" name="A"><LevelRequired>-4</LevelRequired></U>)"),
+         "Items.U[0].LevelRequired[0]: must be at least 2"},
+        {Xml(R"(<U id="Star" name="A"/><U id="Star" name="B"/>)"), "Items.U[1].id: \"Star\" occurs twice"},
+        {Xml(R"(<U id="Nothing" name="A"/>)"), "Items.U[0].id: there is no icon Icons/Nothing.svg"},
+        {Xml(R"(<U id="Star"/>)"), "Items.U[0].name: is missing or empty"},
+    };
+    Start();
+    for (const auto& [text, reason] : cases) {
+        OverrideAsset(kUnlockables, text);
+        EXPECT_THAT([] { UnlockablesManager::Instance().LoadData(kUnlockables); },
+                    ThrowsMessage<AssetError>(HasSubstr(std::string(kUnlockables) + ": " + reason)));
+    }
 }
 
 TEST_F(CatalogueTest, EveryShippedUnlockableHasAnIcon) {

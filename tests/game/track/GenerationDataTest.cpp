@@ -54,6 +54,7 @@ TEST(GenerationDataTest, ObstaclesOfOtherCohortsAreSkipped) {
                                                  "Shop");
     EXPECT_THAT(tables.ObstaclesForLevelDict.at(3), ElementsAre("All", "Mine"));
     EXPECT_THAT(tables.AllObstaclesList, ElementsAre("All", "Mine", "Blank"));
+    EXPECT_THROW(ParseObstacles(R"(<a><b id="3"><c name=""/></b></a>)", "Shop"), std::invalid_argument);
 }
 
 using GroundDataTest = EngineTest;

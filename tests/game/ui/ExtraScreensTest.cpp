@@ -167,15 +167,6 @@ TEST_F(ExtraScreensTest, TheTutorialPlaysAfterTheFirstFailureAloneAndFreesItsCli
     EXPECT_FALSE(FindActive("UI_Tutorial"));
 }
 
-TEST_F(ExtraScreensTest, ATutorialWithADamagedClipShowsNothingAndStillCloses) {
-    OverrideAsset("Videos/Tutorial.gif", "GIF89a, and nothing more");
-    FailFirstRun();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Tutorial.gif")));
-    EXPECT_FALSE(FindActive("UI_Tutorial")->Require<UITutorial>().rawImg->IsEnabled());
-    Press("Ok");
-    Press("RestartButton");
-}
-
 TEST_F(ExtraScreensTest, TheCountdownRunsOverAStoppedGameAndBringsItBackUpToSpeed) {
     StartStillRun();
     Time::SetScale(0);

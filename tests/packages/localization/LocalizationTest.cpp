@@ -33,9 +33,26 @@ TEST_F(LocalizationTest, WhatIsMissingIsLoggedAndEmpty) {
     EXPECT_THAT(TakeErrors(), ElementsAre("Key maybe NOT founded", "Key maybe not founded for language FR"));
     EXPECT_EQ(Localization::GetTranslation("yes", "FR"), "Oui");
     EXPECT_EQ(Localization::GetTranslation("yes", "TH"), "Yes");
+}
 
-    UseTable("key | EN | FR\nyes | Yes\n");
-    EXPECT_THROW(LocalizationPool::Load(), AssetError);
+TEST_F(LocalizationTest, ATableThatWouldLeaveTextsBlankIsRefused) {
+    const std::pair<const char*, const char*> cases[]{
+        {"key | EN | FR\nyes | Yes\n", "line 2: expected a key and 2 texts"},
+        {"key | EN | FR\nyes | Yes | Oui\nyes | Sure | Bien sûr\n", "line 3: the key yes is given twice"},
+        {"", "needs a first line of languages with EN among them"},
+        {"# nothing but a comment\n\n", "needs a first line of languages with EN among them"},
+        {"key | FR | DE\nyes | Oui | Ja\n", "needs a first line of languages with EN among them"},
+        {"key | EN | FR\n", "holds no texts"},
+    };
+    for (const auto& [table, reason] : cases) {
+        UseTable(table);
+        try {
+            LocalizationPool::Load();
+            ADD_FAILURE() << "accepted: " << table;
+        } catch (const AssetError& error) {
+            EXPECT_EQ(error.what(), fmt::format("{}: {}", LocalizationPool::kPath, reason));
+        }
+    }
 }
 
 TEST_F(LocalizationTest, AForcedLanguageReachesShownTextsInDevelopmentBuildsOnly) {

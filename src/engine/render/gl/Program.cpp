@@ -1,6 +1,8 @@
 #include "engine/render/gl/Program.h"
 
+#include <algorithm>
 #include <array>
+#include <regex>
 
 #include <fmt/core.h>
 
@@ -10,12 +12,29 @@
 namespace hh::gl {
 namespace {
 
+/// A shader's text, with the file that it includes spliced in, and where.
+struct Source {
+    std::string text;
+    std::string included;  // the included file, if any
+    int firstLine = 0;     // where its lines begin in `text`, counted from 1
+    int lineCount = 0;
+};
+
+/// The first line of the log, and the file that it speaks of: the driver numbers the lines of the spliced text.
 template <class GetLog>
-[[noreturn]] void Fail(std::string_view path, GLuint name, GetLog getLog) {
+[[noreturn]] void Fail(std::string_view path, const Source& source, GLuint name, GetLog getLog) {
     std::array<GLchar, 512> log{};
     getLog(name, log.size(), nullptr, log.data());
     const std::string_view text = log.data();
-    throw AssetError(path, text.substr(0, text.find('\n')));
+    const std::string first(text.substr(0, text.find('\n')));
+    std::smatch at;
+    if (!source.included.empty() && std::regex_search(first, at, std::regex(R"(\b0:(\d+))"))) {
+        const int line = std::stoi(at[1]);
+        if (line >= source.firstLine && line < source.firstLine + source.lineCount) {
+            throw AssetError(source.included, fmt::format("line {}: {}", line - source.firstLine + 1, first));
+        }
+    }
+    throw AssetError(path, first);
 }
 
 std::string Definitions(std::string_view macros) {
@@ -28,22 +47,41 @@ std::string Definitions(std::string_view macros) {
     return lines;
 }
 
+std::string ReadShader(std::string_view path) {
+    std::string text = Resources::Read(path);
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) throw AssetError(path, "is empty");
+    return text;
+}
+
+int CountLines(std::string_view text) { return static_cast<int>(std::ranges::count(text, '\n')); }
+
 /// GLSL has no includes of its own; a shader may have one.
-std::string ReadSource(std::string_view path) {
+Source ReadSource(std::string_view path) {
     constexpr std::string_view kInclude = "#include \"";
-    std::string source = Resources::Read(path);
-    const std::size_t begin = source.find(kInclude);
+    Source source{ReadShader(path)};
+    std::string& text = source.text;
+    const std::size_t begin = text.find(kInclude);
     if (begin == std::string::npos) return source;
+    const int line = CountLines(std::string_view(text).substr(0, begin)) + 1;
     const std::size_t name = begin + kInclude.size();
-    const std::size_t end = source.find('"', name);
-    return source.replace(begin, end + 1 - begin, Resources::Read("Shaders/" + source.substr(name, end - name)));
+    const std::size_t end = text.find('"', name);
+    if (end == std::string::npos || text.find('\n', name) < end) {
+        throw AssetError(path, fmt::format("line {}: #include lacks its closing quote", line));
+    }
+    source.included = "Shaders/" + text.substr(name, end - name);
+    const std::string included = ReadShader(source.included);
+    source.firstLine = line;
+    source.lineCount = CountLines(included) + (included.ends_with('\n') ? 0 : 1);
+    text.replace(begin, end + 1 - begin, included);
+    return source;
 }
 
 GLuint AttachStage(GLuint program, GLenum stage, std::string_view path, std::string_view macros) {
+    const Source read = ReadSource(path);
     const std::string source =
         fmt::format("#version 300 es\nprecision highp float;\n#define {}\n{}#line 1\n{}",
                     stage == GL_VERTEX_SHADER ? "VERTEX\n#define VARYING out" : "FRAGMENT\n#define VARYING in",
-                    Definitions(macros), ReadSource(path));
+                    Definitions(macros), read.text);
     const GLuint shader = glCreateShader(stage);
     const GLchar* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -53,7 +91,7 @@ GLuint AttachStage(GLuint program, GLenum stage, std::string_view path, std::str
 
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled == GL_FALSE) Fail(path, shader, glGetShaderInfoLog);
+    if (compiled == GL_FALSE) Fail(path, read, shader, glGetShaderInfoLog);
     return shader;
 }
 
@@ -67,7 +105,7 @@ Program::Program(std::string_view name, std::string_view macros) : m_Name(glCrea
     for (const GLuint stage : stages) glDetachShader(m_Name, stage);
     GLint linked = GL_FALSE;
     glGetProgramiv(m_Name, GL_LINK_STATUS, &linked);
-    if (linked == GL_FALSE) Fail(path, m_Name, glGetProgramInfoLog);
+    if (linked == GL_FALSE) Fail(path, Source{}, m_Name, glGetProgramInfoLog);
 
     Use();
     glUniform1i(Locate("uTexture"), kTextureUnit);
