@@ -88,15 +88,34 @@ void BuildLevelTile(SceneObject& root) {
     tile.LevelCompleteFX = AddUIEffect(root, "CompleteFX", StarBurst(14, 130));
 }
 
-/// A row that shows a setting's name, with room for its two icons.
-ButtonParts AddSettingButton(SceneObject& column, std::string name, const Caption& caption, const Color& color) {
+constexpr float kSwitchWidth = 170;
+
+/// A row that shows a setting's name, with room for its icon on the left and, for a toggle, its switch on the right.
+ButtonParts AddSettingButton(SceneObject& column, std::string name, const Caption& caption, const Color& color,
+                             bool isToggle = false) {
     const ButtonParts parts = AddButton(column, std::move(name), "", Centered(kSettingSize), color);
-    AddLabel(parts.face, "Name", caption, 62, Stretch(160, 20, 40, 20)).format.align = TextAlign::Left;
+    const float right = isToggle ? kSwitchWidth + 70 : 40;
+    AddLabel(parts.face, "Name", caption, 62, Stretch(160, 20, right, 20)).format.align = TextAlign::Left;
     return parts;
 }
 
-Image& AddSettingIcon(const ButtonParts& row, std::string_view icon) {
-    return AddIcon(row.face, icon, At(Anchor::kLeft, {88, 0}, Vec2(96)));
+Image& AddSettingIcon(SceneObject& face, std::string_view icon) {
+    return AddIcon(face, icon, At(Anchor::kLeft, {88, 0}, Vec2(96)));
+}
+
+/// One state of a toggle, shown alone: on, a lit switch pushed to the right; off, a dark one pushed to the left, and
+/// the whole row greyed over.
+SceneObject& AddToggleLook(const ButtonParts& row, bool on) {
+    constexpr float kFaceRadius = 39;
+    constexpr float kKnob = 76;
+    SceneObject& look = AddNode(row.face, on ? "On" : "Off");
+    if (!on) AddPanel(look, "Greyed", Stretch(), Theme::kGrey.WithAlpha(0.7f), kFaceRadius);
+    Image& track = AddPanel(look, "Switch", At(Anchor::kRight, {-40 - kSwitchWidth / 2, 0}, {kSwitchWidth, 96}),
+                            on ? Theme::kGreen : Theme::kInk.WithAlpha(0.55f), 48);
+    const float knobX = (kSwitchWidth - kKnob) / 2 - 10;
+    AddPanel(track.Object(), "Knob", Centered(Vec2(kKnob), {on ? knobX : -knobX, 0}), on ? kWhite : Theme::kMuted,
+             kKnob / 2);
+    return look;
 }
 
 void BuildSettings(SceneObject& root) {
@@ -107,30 +126,34 @@ void BuildSettings(SceneObject& root) {
     AddCloseButton(card).OnClick(menu, &UISettingsMenu::CloseMenu);
     SceneObject& rows = AddColumn(card, "Rows", Stretch(40, 50, 40, 120), 36);
 
-    const ButtonParts sound =
-        AddSettingButton(rows, "SoundButton", Tr("sound"), Theme::kBlue).OnClick(menu, &UISettingsMenu::SetSoundOnOff);
-    menu.VolumeOn = AddSettingIcon(sound, "SoundOn");
-    menu.VolumeOff = AddSettingIcon(sound, "SoundOff");
+    const ButtonParts sound = AddSettingButton(rows, "SoundButton", Tr("sound"), Theme::kBlue, true)
+                                  .OnClick(menu, &UISettingsMenu::SetSoundOnOff);
+    menu.SoundOnLook = AddToggleLook(sound, true);
+    menu.SoundOffLook = AddToggleLook(sound, false);
+    menu.VolumeOn = AddSettingIcon(*menu.SoundOnLook, "SoundOn");
+    menu.VolumeOff = AddSettingIcon(*menu.SoundOffLook, "SoundOff");
 
-    const ButtonParts vibration = AddSettingButton(rows, "VibrationButton", Tr("vibration"), Theme::kBlue)
+    const ButtonParts vibration = AddSettingButton(rows, "VibrationButton", Tr("vibration"), Theme::kBlue, true)
                                       .OnClick(menu, &UISettingsMenu::ToggleVibrate);
-    menu.VibrateOn = AddSettingIcon(vibration, "VibrateOn").Object();
-    menu.VibrateOff = AddSettingIcon(vibration, "VibrateOff").Object();
+    menu.VibrateOn = AddToggleLook(vibration, true);
+    menu.VibrateOff = AddToggleLook(vibration, false);
+    AddSettingIcon(*menu.VibrateOn, "VibrateOn");
+    AddSettingIcon(*menu.VibrateOff, "VibrateOff");
 
     const ButtonParts privacy = AddSettingButton(rows, "PrivacyButton", Tr("privacy"), Theme::kPurple)
                                     .OnClick(menu, &UISettingsMenu::EditGPDRSettings);
-    AddSettingIcon(privacy, "Privacy");
+    AddSettingIcon(privacy.face, "Privacy");
     menu.GPDRButtonObj = privacy.object;
 
     const ButtonParts cheats =
         AddSettingButton(rows, "CheatButton", Tr("cheats"), Theme::kGrey).OnClick(menu, &UISettingsMenu::LoadCheatMenu);
-    AddSettingIcon(cheats, "Bug");
+    AddSettingIcon(cheats.face, "Bug");
     menu.CheatMenuObj = cheats.object;
 
     if (!hasDebugger) return;
     const ButtonParts debugger = AddSettingButton(rows, "DebuggerButton", Tr("debugger"), Theme::kGrey)
                                      .OnClick(Corvane::Debugger::Overlay::Show);
-    AddSettingIcon(debugger, "Video");
+    AddSettingIcon(debugger.face, "Video");
 }
 
 }  // namespace

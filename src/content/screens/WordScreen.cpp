@@ -10,7 +10,7 @@
 namespace hh::content {
 namespace {
 
-constexpr Vec2 kCardSize{900, 1120};
+constexpr Vec2 kCardSize{900, 1240};
 constexpr Vec2 kPrizeOffset{0, -90};
 
 void AddPrize(SceneObject& card, UIPickupWordProcessor& screen) {
@@ -38,7 +38,8 @@ SceneObject& AddTapHint(SceneObject& card) {
     finger.targetIcon = AddIcon(hint, "Hand", Centered(Vec2(190), kPrizeOffset + Vec2(170, -50)));
     finger.onTime = 0.8f;
     finger.cycleTime = 0.3f;
-    Pulse(AddLabel(hint, "Prompt", Tr("tap_to_collect"), 68, At(Anchor::kBottom, {0, -90}, {900, 100})).Object());
+    // On the card, between the prize and the count of words: below it would lie over the menu's own buttons.
+    Pulse(AddLabel(hint, "Prompt", Tr("tap_to_collect"), 68, At(Anchor::kBottom, {0, 232}, {800, 100})).Object());
     return hint;
 }
 

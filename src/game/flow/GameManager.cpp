@@ -249,7 +249,8 @@ void GameManager::RefreshLevel() {
 
 void GameManager::OnShopStateChanged(bool active) {
     if (active || FSMManager::Instance().CurrentGameState() != EGameState::MENU) return;
-    UIMainMenu::Open();
+    // The menu was set up when the level began; doing so again would open a waiting word reward a second time.
+    ObjectPool::Instance().Take<UIMainMenu>(GameTags::UI, "UI_MainMenu");
 }
 
 }  // namespace hh

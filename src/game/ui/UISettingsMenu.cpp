@@ -24,6 +24,8 @@ void UISettingsMenu::RefreshIndicators() {
     const bool muted = Settings::GetInt(AudioManager::kMuteKey) == 1;
     VolumeOn->SetEnabled(!muted);
     VolumeOff->SetEnabled(muted);
+    SoundOnLook->SetActive(!muted);
+    SoundOffLook->SetActive(muted);
     const bool still = Settings::GetInt(VibrationManager::kNoVibrateKey) == 1;
     VibrateOn->SetActive(!still);
     VibrateOff->SetActive(still);

@@ -13,6 +13,9 @@ public:
 
     Ref<Image> VolumeOn;
     Ref<Image> VolumeOff;
+    /// What the sound row shows in each state, its icon among it.
+    Ref<SceneObject> SoundOnLook;
+    Ref<SceneObject> SoundOffLook;
     Ref<SceneObject> VibrateOn;
     Ref<SceneObject> VibrateOff;
     Ref<SceneObject> GPDRButtonObj;

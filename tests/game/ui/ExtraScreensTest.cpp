@@ -3,12 +3,15 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/UIRect.h"
 #include "game/progress/GameDataManager.h"
 #include "game/progress/GameStatistics.h"
 #include "game/runner/PlayerController.h"
+#include "game/shop/ShopButton.h"
 #include "game/track/AlphabetPickup.h"
 #include "game/ui/UICheatMenu.h"
 #include "game/ui/UILevelStartMenu.h"
+#include "game/ui/UIPickupWordProcessor.h"
 #include "game/ui/UIResumeGame.h"
 #include "game/ui/UITutorial.h"
 #include "game/ui/UIUnlockablesMenu.h"
@@ -67,6 +70,41 @@ TEST_F(ExtraScreensTest, ACompleteWordOpensWithTheMenuAndPaysOnce) {
     }
     EXPECT_EQ(Gems(), gemsBefore + 50);
     EXPECT_EQ(GameStatistics::Instance().GetStatValue(GameStatistics::WORDS_COLLECTED), 1);
+}
+
+TEST_F(ExtraScreensTest, TheWordsPromptLiesOnItsCardAndSoNotOverTheMenusButtons) {
+    for (const Int2& size : {Int2{360, 640}, Int2{540, 960}, Int2{1080, 2400}}) {
+        hostOptions.size = size;
+        Boot();
+        PickUpLetters(5);
+        GoToLevel(2);
+        ASSERT_TRUE(RunUntil([] { return FindActive("TapHint"); }));
+        RunFor(1);
+        const Rect prompt = FindActive("TapHint")->FindDescendant("Prompt")->Require<UIRect>().ScreenBounds();
+        const Rect card = FindActive("UI_ObjectivesMenu")->FindDescendant("Dialog")->Require<UIRect>().ScreenBounds();
+        EXPECT_TRUE(card.Contains(prompt.min) && card.Contains(prompt.max)) << size.x << "x" << size.y;
+    }
+}
+
+TEST_F(ExtraScreensTest, ClosingTheShopBringsTheMenuBackWithoutOpeningAWaitingWordAgain) {
+    Boot();
+    PickUpLetters(5);
+    GoToLevel(2);
+    ASSERT_TRUE(RunUntil([] { return FindActive("TapHint"); }));
+    const auto wordScreens = [] {
+        return std::ranges::count_if(Scenes::FindAll<UIPickupWordProcessor>(),
+                                     [](auto* screen) { return screen->Object().IsActiveInHierarchy(); });
+    };
+    EXPECT_EQ(wordScreens(), 1);
+    // The shop takes the screen, word and all; the reward waits for the next level's menu.
+    ShopButton::EventOnShopStateChanged.Raise(true);
+    RunFor(1);
+    EXPECT_FALSE(FindActive("UI_MainMenu"));
+    EXPECT_EQ(wordScreens(), 0);
+    ShopButton::EventOnShopStateChanged.Raise(false);
+    RunFor(1);
+    EXPECT_TRUE(FindActive("UI_MainMenu"));
+    EXPECT_EQ(wordScreens(), 0);
 }
 
 TEST_F(ExtraScreensTest, AnUnfinishedWordShowsItsProgressPaysNothingAndCloses) {
