@@ -30,7 +30,7 @@ std::vector<int> ReadMasks(const DataNode& node) {
 DataRegistry ReadRegistry(const DataNode& node) {
     const DataNode parsing = node["parsingInfo"];
     DataRegistry registry{node["baseFullname"].AsName(),
-                          {parsing["path"].AsString(), parsing["fileName"].AsString(),
+                          {parsing["path"].AsString(), parsing["fileName"].AsName(),
                            ReadMasks(parsing["readingParams"]), ReadMasks(parsing["writingParams"])},
                           {}};
     for (const DataNode& item : node["dataLists"].Items()) {

@@ -50,6 +50,8 @@ std::string Definitions(std::string_view macros) {
 std::string ReadShader(std::string_view path) {
     std::string text = Resources::Read(path);
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) throw AssetError(path, "is empty");
+    // The driver reads a shader up to its first zero byte, and would blame whatever comes short.
+    if (text.find('\0') != std::string::npos) throw AssetError(path, "holds bytes that are not text");
     return text;
 }
 
