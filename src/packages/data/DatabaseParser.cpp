@@ -15,6 +15,9 @@ namespace {
 using namespace ParsingMasks;
 using namespace SerializationHelper;
 
+/// Far more than the shop's records of a player take.
+constexpr std::size_t kMaxStoredBytes = 4 << 20;
+
 struct File {
     std::string name;  // counted from its root
     int mask = 0;      // with one form bit
@@ -67,19 +70,24 @@ void LayOver(Records& records, const Records& newer) {
     }
 }
 
+/// A stored file, read only from real folders inside the data folder.
+std::optional<std::string> ReadStored(const File& file) {
+    if (!Files::RepairFolders(Application::DataFolder(), std::filesystem::path(file.name).parent_path())) return {};
+    return Files::LoadStored(file.Path(), kMaxStoredBytes, "A shop record file");
+}
+
 }  // namespace
 
 void Read(DataRegistry& registry, int params) {
     for (const File& file : FilesFor(registry, registry.parsingInfo.readingParams, params)) {
-        const auto bytes = file.IsPersistent() ? Files::Read(file.Path()) : Resources::TryRead(file.name);
+        const auto bytes = file.IsPersistent() ? ReadStored(file) : Resources::TryRead(file.name);
         if (!bytes) continue;
         try {
             const auto lists = file.Format().Decode(*bytes, file.sections);
             for (std::size_t i = 0; i < lists.size(); ++i) LayOver(file.sections[i].list->data, lists[i]);
         } catch (const std::exception& error) {
             if (!file.IsPersistent()) throw AssetError(file.name, error.what());
-            Log::Warning("{} is damaged and has been set aside: {}", file.name, error.what());
-            Files::SetAside(file.Path());
+            Files::SetAside(file.Path(), error.what());
         }
     }
 }
@@ -90,7 +98,7 @@ void Write(DataRegistry& registry, int params) {
     for (const File& file : FilesFor(registry, registry.parsingInfo.writingParams, params)) {
         const bool isDirty = std::ranges::any_of(file.sections, [](const auto& part) { return part.list->isDirty; });
         if (!isDirty && (file.mask & Force) == 0) continue;
-        auto& outcome = Files::Replace(file.Path(), file.Format().Encode(file.sections)) ? written : failed;
+        auto& outcome = Files::Store(file.Path(), file.Format().Encode(file.sections)) ? written : failed;
         for (const auto& section : file.sections) outcome.insert(section.list);
     }
     for (DataList* list : written) list->isDirty = false;
