@@ -48,6 +48,11 @@ private:
     std::deque<NotificationQueueItem> notificationQ;  // those still waiting
     Ref<SceneObject> m_ToastOnScreen;
     Ref<SceneObject> genericLoadingCanvas;
+    enum class Unsaved { No, Untold, Told };
+    void TellOfUnsavedProgress();
+
+    Unsaved m_UnsavedProgress = Unsaved::No;
+    bool m_HasLoadedAScene = false;
 };
 
 }  // namespace hh
