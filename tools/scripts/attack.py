@@ -574,7 +574,7 @@ def attacks():
     yield "Database/: a link to a folder outside", attack_linked_database
     for name in STORED:
         yield f"a kill as {name} is written", lambda name=name: attack_kill(
-            f"kill as {name} is written", on_write_of(name, random.Random(name).randint(1, 3)))
+            f"kill as {name} is written", on_write_of(name, random.Random(name).randint(1, 12)))
     for seed in range(8):
         seconds = random.Random(seed).uniform(0.2, 5.0)
         yield f"a kill at {seconds:.2f} s of play", lambda seconds=seconds: attack_kill(

@@ -120,7 +120,8 @@ Contents Load(const fs::path& path, std::size_t maxBytes) {
     if (!S_ISREG(status.st_mode)) return {State::Damaged, {}, KindOf(status.st_mode)};
     const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!file.IsOpen()) return Failed(errno);
-    if (::fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return {State::Damaged, {}, "replaced"};
+    if (::fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {State::Damaged, {}, "changed as it was opened"};
     const auto tooLong = [maxBytes] { return Contents{State::Damaged, {}, fmt::format("over {} bytes", maxBytes)}; };
     if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return tooLong();
 
