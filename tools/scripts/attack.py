@@ -605,7 +605,8 @@ def make_template():
                           timeout=RUN_SECONDS, env={"PATH": os.environ.get("PATH", ""), "HOME": WORK})
     missing_files = [name for name in STORED if not is_regular(os.path.join(template, name))]
     if done.returncode != 0 or missing_files:
-        raise SystemExit(f"FAILED\ta played level\tstatus {done.returncode}, missing {missing_files}")
+        print(f"FAILED\tone played level, to attack\tstatus {done.returncode}, missing {missing_files}", flush=True)
+        sys.exit(1)
 
 
 def main():
