@@ -317,7 +317,8 @@ def attack_file(name, kind, damage):
     elif not expect.get("maybe_aside"):
         require(not corrupt_files(row.data), f"{corrupt_files(row.data)} set aside for no reason")
     require_clean_start(row, run.won_levels()[-1] + 1)
-    said = "set aside" if os.path.lexists(path + ".corrupt") else "replaced" if expect.get("fresh") else "read"
+    said = ("set aside" if os.path.lexists(path + ".corrupt") else "appended to" if name == "Analytics.jsonl" else
+            "replaced" if expect.get("fresh") else "read")
     return f"{said}, level {run.first_level()}, then a clean start"
 
 
