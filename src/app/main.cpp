@@ -24,6 +24,7 @@ int Play(const Options& options) {
 }  // namespace hh
 
 int main(int argc, char** argv) {
+    hh::Log::KeepConsoleApart();
     try {
         hh::Options options;
         if (const std::optional<int> status = hh::ReadOptions(argc, argv, options)) return *status;

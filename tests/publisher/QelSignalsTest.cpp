@@ -112,12 +112,27 @@ TEST_F(QelSignalsTest, WithConsentTheObjectTellsOfBothLaunches) {
 TEST_F(QelSignalsTest, TheLaunchKeepsItsLastTwentyAdsAndTheInstallationItsFirst) {
     Launch();
     for (int i = 1; i <= 21; ++i) WatchVideo(std::to_string(i));
-    const std::vector<QelAdData> last = QelAdData::LoadList("prev_ad_session_key");
-    const std::vector<QelAdData> first = QelAdData::LoadList("first_ad_sessions_key");
+    const std::vector<QelAdData> last = QelAdData::LoadList("prev_ad_session_key", 100, QelAdData::Keep::Oldest);
+    const std::vector<QelAdData> first = QelAdData::LoadList("first_ad_sessions_key", 100, QelAdData::Keep::Oldest);
     ASSERT_EQ(last.size(), 20u);
     ASSERT_EQ(first.size(), 20u);
     EXPECT_EQ(last.front().Id + " " + last.back().Id, "2 21");
     EXPECT_EQ(first.front().Id + " " + first.back().Id, "1 20");
+}
+
+TEST_F(QelSignalsTest, AStoredHistoryIsReadNoFurtherThanTheLaunchHoldsIt) {
+    Json ads = Json::array();
+    for (int i = 1; i <= 1000; ++i) ads.push_back({{"Id", std::to_string(i)}, {"Placement", "rv"}});
+    for (const char* key : {"first_ad_sessions_key", "prev_ad_session_key"}) Settings::SetString(key, WriteJson(ads));
+    Launch();
+    const auto ids = [](const std::vector<QelAdData>& list) { return list.front().Id + " " + list.back().Id; };
+    const auto first = QelAdData::LoadList("first_ad_sessions_key", 20, QelAdData::Keep::Oldest);
+    const auto last = QelAdData::LoadList("prev_ad_session_key", 20, QelAdData::Keep::Newest);
+    EXPECT_EQ(ids(first), "1 20");
+    EXPECT_EQ(ids(last), "981 1000");
+    const Json signals = Signals();
+    EXPECT_EQ(signals["prev_x_session_desc"].size(), 20u);
+    EXPECT_EQ(signals["first_x_session_desc"].size(), 20u);
 }
 
 TEST_F(QelSignalsTest, DamagedHistoryReadsAsEmpty) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 
@@ -12,8 +13,10 @@ public:
     ErrorCounter() {
         Log::SetSink([this](Log::Level level, std::string_view text) {
             if (level == Log::Level::Error) ++m_Count;
-            if (level != Log::Level::Info)
-                fmt::print(stderr, "{}: {}\n", level == Log::Level::Error ? "error" : "warning", text);
+            // Not a stream that throws: with standard error closed or full, the count is all that is left.
+            if (level == Log::Level::Info) return;
+            std::fprintf(stderr, "%s: %.*s\n", level == Log::Level::Error ? "error" : "warning",
+                         static_cast<int>(text.size()), text.data());
         });
     }
     ~ErrorCounter() { Log::SetSink({}); }

@@ -1,5 +1,7 @@
 #include "playtest/Options.h"
 
+#include <cmath>
+
 #include <CLI/CLI.hpp>
 
 #include "engine/core/Log.h"
@@ -13,6 +15,13 @@ std::optional<int> ReadOptions(int argc, char** argv, Options& options) {
                                                     {"idle", PlayerKind::Idle},
                                                     {"monkey", PlayerKind::Monkey}};
     const CLI::Range positive(1, std::numeric_limits<int>::max());
+    const CLI::Validator someTime(
+        [](const std::string& text) {
+            double seconds = 0;
+            const bool isNumber = CLI::detail::lexical_cast(text, seconds);
+            return isNumber && std::isfinite(seconds) && seconds > 0 ? std::string() : "not a finite time above 0";
+        },
+        "POSITIVE");
     std::string player = "skilled";
     std::string ads = "fill";
     std::string consent = "yes";
@@ -25,7 +34,7 @@ std::optional<int> ReadOptions(int argc, char** argv, Options& options) {
     cli.add_option("--levels", options.levels, "Stop after this many levels are won (default: 1)")->check(positive);
     cli.add_option("--attempts", options.attempts, "Give up after this many attempts at one level (default: 5)")
         ->check(positive);
-    cli.add_option("--seconds", options.seconds, "Stop after this much unscaled game time")->check(CLI::PositiveNumber);
+    cli.add_option("--seconds", options.seconds, "Stop after this much unscaled game time")->check(someTime);
     cli.add_option("--cohort", options.publisher.cohort, "The player's cohort (default: none)");
     cli.add_option("--player", player, "Who plays (default: skilled)")->check(CLI::IsMember(players));
     cli.add_option("--ads", ads, "Whether ads load (default: fill)")->check(CLI::IsMember({"fill", "none"}));

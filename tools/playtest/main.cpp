@@ -19,6 +19,7 @@ int Run(Options options) {
 }  // namespace hh::playtest
 
 int main(int argc, char** argv) {
+    hh::Log::KeepConsoleApart();
     return hh::playtest::ExitStatusOf([&] {
         hh::playtest::Options options;
         if (const std::optional<int> status = hh::playtest::ReadOptions(argc, argv, options)) return *status;

@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv) {
     using hh::XMLEncrypter;
+    hh::Log::KeepConsoleApart();
 
     CLI::App options(fmt::format("Enciphers or deciphers an XML asset with the key in ${}", XMLEncrypter::kKeySetting));
     std::string action;

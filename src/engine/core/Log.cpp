@@ -5,6 +5,9 @@
 #include <mutex>
 #include <utility>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace hh::Log {
 namespace {
 
@@ -32,6 +35,14 @@ void Write(Level level, std::string_view text) {
         g_Sink(level, text);
     } else {
         WriteToConsole(level, text);
+    }
+}
+
+void KeepConsoleApart() {
+    for (int stream = 0; stream <= 2; ++stream) {
+        if (::fcntl(stream, F_GETFD) != -1) continue;
+        const int opened = ::open("/dev/null", stream == 0 ? O_RDONLY : O_WRONLY);
+        if (opened >= 0 && opened != stream) ::close(opened);  // a lower stream was open after all
     }
 }
 

@@ -18,6 +18,10 @@ Sink SetSink(Sink sink);
 
 void Write(Level level, std::string_view text);
 
+/// Opens /dev/null for whichever of the standard streams a program was started without, so that no file opened later
+/// takes its number and receives the log's lines. For the start of `main`.
+void KeepConsoleApart();
+
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Info, fmt::vformat(format, fmt::make_format_args(args...)));

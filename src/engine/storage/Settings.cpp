@@ -27,6 +27,9 @@ struct Store {
 
 AppScoped<Store> g_Store;
 
+/// Far more than the options and the ad history that the game keeps there.
+constexpr std::size_t kMaxBytes = 4 << 20;
+
 std::optional<Values> Decode(std::string_view text) {
     const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!json.is_object()) return std::nullopt;
@@ -66,20 +69,27 @@ void Set(std::string_view key, const Value& value) {
 void Open(const std::filesystem::path& file) {
     const std::lock_guard lock(g_Store->lock);
     g_Store->file = file;
-    const auto text = Files::Read(file);
+    const auto text = Files::LoadStored(file, kMaxBytes, "The settings");
     if (!text) return;
     if (auto values = Decode(*text)) {
         g_Store->values = std::move(*values);
     } else {
-        Log::Warning("The settings in {} are damaged; using the defaults", file.string());
-        Files::SetAside(file);
+        Files::SetAside(file, "not a JSON object");
     }
 }
 
 void Flush() {
-    const std::lock_guard lock(g_Store->lock);
-    // A failed write is tried again with the next change, not in every frame.
-    if (std::exchange(g_Store->changed, false)) Files::Replace(g_Store->file, Encode(g_Store->values));
+    std::filesystem::path file;
+    std::string text;
+    {
+        const std::lock_guard lock(g_Store->lock);
+        // A failed write is tried again with the next change, not in every frame.
+        if (!std::exchange(g_Store->changed, false)) return;
+        file = g_Store->file;
+        text = Encode(g_Store->values);
+    }
+    // Whoever hears of a failure may use the settings.
+    Files::Store(file, text);
 }
 
 bool Has(std::string_view key) {

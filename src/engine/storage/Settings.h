@@ -10,7 +10,7 @@ namespace hh::Settings {
 
 /// Loads the file; a damaged one is set aside with a warning. For the application.
 void Open(const std::filesystem::path& file);
-/// Writes the file if anything changed since the last write.
+/// Writes the file if anything changed since the last write. Main thread only.
 void Flush();
 
 bool Has(std::string_view key);

@@ -11,6 +11,9 @@ namespace {
 
 std::filesystem::path SavePath() { return Application::DataFolder().string().append(GameDataManager::SaveFileName); }
 
+/// Far more than the catalogue and the statistics fill.
+constexpr std::size_t kMaxSaveBytes = 4 << 20;
+
 /// The first item is unlocked and selected.
 PlayerItemsData DefaultItems(const std::vector<std::string>& ids) {
     PlayerItemsData items{.CurrSelected = ids.at(0)};
@@ -109,11 +112,13 @@ void GameDataManager::Load() {
         Save();
         return;
     }
+    const auto bytes = Files::LoadStored(path, kMaxSaveBytes, "The save file");
+    if (!bytes) return Save();
     try {
-        LoadSaveData(SaveData::Decode(Files::Read(path).value_or("")));
+        LoadSaveData(SaveData::Decode(*bytes));
     } catch (const Nrbf::Error& error) {
         Log::Warning("Error loading save file! Overwriting new one...{}", error.what());
-        Files::SetAside(path);
+        Files::SetAside(path, error.what());
         Save();
     }
 }
@@ -140,7 +145,7 @@ void GameDataManager::Save() {
     data.gameUpgradesData = _gameUpgradesData;
     data.gameItemsNewStatusMap = _gameItemsNewStatusMap;
     data.playerData = _playerData;
-    if (Files::Replace(SavePath(), data.Encode())) gameSaved.Raise();
+    if (Files::Store(SavePath(), data.Encode())) gameSaved.Raise();
 }
 
 void GameDataManager::AutoSaveIn(int seconds) {

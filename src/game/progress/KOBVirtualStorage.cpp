@@ -22,6 +22,9 @@ AppScoped<Wallet> s_Wallet;
 
 std::filesystem::path WalletPath() { return Application::DataFolder().string().append(VirtualStorage::SaveFileName); }
 
+/// Far more than the three balances take.
+constexpr std::size_t kMaxWalletBytes = 1 << 20;
+
 VirtualItem* Find(std::string_view id) {
     auto& items = s_Wallet->data.items;
     const auto found = std::ranges::find(items, id, &VirtualItem::ItemID);
@@ -32,18 +35,20 @@ void Load() {
     const std::filesystem::path path = WalletPath();
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) return;
+    const auto bytes = Files::LoadStored(path, kMaxWalletBytes, "The wallet");
+    if (!bytes) return;
     try {
-        const VirtualStorageData stored = VirtualStorageData::Decode(Files::Read(path).value_or(""));
+        const VirtualStorageData stored = VirtualStorageData::Decode(*bytes);
         for (const VirtualItem& item : stored.items) {
             VirtualStorage::SetItemBalance(item.ItemID(), item.Balance(), false);
         }
     } catch (const Nrbf::Error& error) {
         Log::Info("VIRTUAL STORAGE :: Error loading Saved Data file! Overwriting new one...{}", error.what());
-        Files::SetAside(path);
+        Files::SetAside(path, error.what());
     }
 }
 
-void Save() { Files::Replace(WalletPath(), s_Wallet->data.Encode()); }
+void Save() { Files::Store(WalletPath(), s_Wallet->data.Encode()); }
 
 }  // namespace
 

@@ -1,9 +1,13 @@
 #include "game/ui/UISystem.h"
 
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 #include "game/base/ObjectPool.h"
+#include "game/flow/LevelLoader.h"
 #include "game/ui/UIAnimator.h"
 #include "game/ui/UINotification.h"
 #include "game/ui/UIPopUpHelper.h"
+#include "packages/localization/Localization.h"
 
 namespace hh {
 namespace {
@@ -22,7 +26,24 @@ void OpenPopUp(std::string_view name, Args&&... args) {
 
 void UISystem::Init(Action callBack) {
     UIAnimator::uiElementReturnedBack.Subscribe(this, &UISystem::HandleuiElementReturnedBack);
+    // A scene load takes every toast away, so a save that fails during start-up or a load is told of after it.
+    Files::progressUnsaved.Subscribe(this, [this] {
+        if (m_UnsavedProgress == Unsaved::No) m_UnsavedProgress = Unsaved::Untold;
+        if (m_HasLoadedAScene && !LevelLoader::Instance().IsLoading()) TellOfUnsavedProgress();
+    });
+    LevelLoader::afterLevelLoad.Subscribe(this, [this](const std::string&) {
+        m_HasLoadedAScene = true;
+        TellOfUnsavedProgress();
+    });
     FinishInit(callBack);
+}
+
+void UISystem::TellOfUnsavedProgress() {
+    // Once is enough: every later save tries again, and the log says when it fails.
+    if (m_UnsavedProgress != Unsaved::Untold) return;
+    m_UnsavedProgress = Unsaved::Told;
+    Log::Warning("The player is told that progress is not being saved");
+    ShowGenericUINotification(Translate("progress_not_saved"), NotificationLocation::Top);
 }
 
 void UISystem::ShowGenericUINotification(const std::string& message, NotificationLocation loc) {

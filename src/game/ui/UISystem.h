@@ -35,6 +35,8 @@ public:
     void CloseGenericLoading();
 
 private:
+    enum class Unsaved { No, Untold, Told };
+
     struct NotificationQueueItem {
         std::string message;
         NotificationLocation location;
@@ -44,10 +46,14 @@ private:
     void RegisterNotificationToQ(NotificationQueueItem item);
     void ShowNextNotification();
     void HandleuiElementReturnedBack(SceneObject& obj);
+    /// Once in the application's life.
+    void TellOfUnsavedProgress();
 
     std::deque<NotificationQueueItem> notificationQ;  // those still waiting
     Ref<SceneObject> m_ToastOnScreen;
     Ref<SceneObject> genericLoadingCanvas;
+    Unsaved m_UnsavedProgress = Unsaved::No;
+    bool m_HasLoadedAScene = false;
 };
 
 }  // namespace hh

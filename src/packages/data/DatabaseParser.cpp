@@ -17,6 +17,9 @@ namespace {
 using namespace ParsingMasks;
 using namespace SerializationHelper;
 
+/// Far more than the shop's records of a player take.
+constexpr std::size_t kMaxStoredBytes = 4 << 20;
+
 struct File {
     std::string name;  // counted from its root
     int mask = 0;      // with one form bit
@@ -110,12 +113,18 @@ void LayOver(Records& records, const Records& newer) {
     }
 }
 
+/// A stored file, read only from real folders inside the data folder.
+std::optional<std::string> ReadStored(const File& file) {
+    if (!Files::RepairFolders(Application::DataFolder(), std::filesystem::path(file.name).parent_path())) return {};
+    return Files::LoadStored(file.Path(), kMaxStoredBytes, "A shop record file");
+}
+
 }  // namespace
 
 void Read(DataRegistry& registry, int params) {
     std::set<int> shippedIds;
     for (const File& file : FilesFor(registry, registry.parsingInfo.readingParams, params)) {
-        const auto bytes = file.IsPersistent() ? Files::Read(file.Path()) : Resources::TryRead(file.name);
+        const auto bytes = file.IsPersistent() ? ReadStored(file) : Resources::TryRead(file.name);
         if (!bytes && !file.IsPersistent()) {
             throw AssetError(file.name, fmt::format("missing or unreadable, though {} lists it", Database::kInfoPath));
         }
@@ -128,8 +137,7 @@ void Read(DataRegistry& registry, int params) {
             throw;
         } catch (const std::exception& error) {
             if (!file.IsPersistent()) throw AssetError(file.name, error.what());
-            Log::Warning("{} is damaged and has been set aside: {}", file.name, error.what());
-            Files::SetAside(file.Path());
+            Files::SetAside(file.Path(), error.what());
         }
     }
 }
@@ -140,7 +148,7 @@ void Write(DataRegistry& registry, int params) {
     for (const File& file : FilesFor(registry, registry.parsingInfo.writingParams, params)) {
         const bool isDirty = std::ranges::any_of(file.sections, [](const auto& part) { return part.list->isDirty; });
         if (!isDirty && (file.mask & Force) == 0) continue;
-        auto& outcome = Files::Replace(file.Path(), file.Format().Encode(file.sections)) ? written : failed;
+        auto& outcome = Files::Store(file.Path(), file.Format().Encode(file.sections)) ? written : failed;
         for (const auto& section : file.sections) outcome.insert(section.list);
     }
     for (DataList* list : written) list->isDirty = false;

@@ -1,5 +1,7 @@
 #include "publisher/qel/QelAdData.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/Settings.h"
@@ -64,12 +66,14 @@ Json ListOf(const std::vector<QelAdData>& ads, Json (*convert)(const QelAdData&)
 
 }  // namespace
 
-std::vector<QelAdData> QelAdData::LoadList(std::string_view key) {
+std::vector<QelAdData> QelAdData::LoadList(std::string_view key, std::size_t capacity, Keep keep) {
     try {
         const Json list = ParseJson(Settings::GetString(key));
         if (!list.is_array()) return {};
+        const std::size_t count = std::min(list.size(), capacity);
+        const std::size_t first = keep == Keep::Oldest ? 0 : list.size() - count;
         std::vector<QelAdData> ads;
-        for (const Json& record : list) ads.push_back(Decode(record));
+        for (std::size_t i = first; i < first + count; ++i) ads.push_back(Decode(list[i]));
         return ads;
     } catch (const std::exception&) {
         return {};

@@ -10,8 +10,11 @@ namespace hh {
 
 /// One ad of the history. An empty text is unset.
 struct QelAdData {
-    /// Empty if the setting is missing or damaged.
-    static std::vector<QelAdData> LoadList(std::string_view key);
+    enum class Keep { Oldest, Newest };
+
+    /// At most `capacity` records, the oldest or the newest of those stored. Empty if the setting is missing or
+    /// damaged.
+    static std::vector<QelAdData> LoadList(std::string_view key, std::size_t capacity, Keep keep);
     static void StoreList(std::string_view key, const std::vector<QelAdData>& ads);
     /// As the signals carry them.
     static Json Describe(const std::vector<QelAdData>& ads);

@@ -34,8 +34,8 @@ Json ByPlacement(T fs, T rv) {
 }  // namespace
 
 QelAdsSignalsCollector::QelAdsSignalsCollector()
-    : _firstSessionAdsList(QelAdData::LoadList(FIRST_SESSION_ADS_KEY)),
-      _prevSessionAdsList(QelAdData::LoadList(PREV_SESSION_ADS_KEY)) {
+    : _firstSessionAdsList(QelAdData::LoadList(FIRST_SESSION_ADS_KEY, SESSION_CAPACITY, QelAdData::Keep::Oldest)),
+      _prevSessionAdsList(QelAdData::LoadList(PREV_SESSION_ADS_KEY, SESSION_CAPACITY, QelAdData::Keep::Newest)) {
     LoadTotalRevenue();
     for (PlacementHistory* history : {&m_Fs, &m_Rv}) history->clickCount = Settings::GetInt(history->clickCountKey);
 }

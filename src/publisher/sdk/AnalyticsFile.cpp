@@ -1,8 +1,10 @@
 #include "publisher/sdk/AnalyticsFile.h"
 
-#include <fstream>
+#include <atomic>
+#include <cerrno>
 
 #include "engine/Application.h"
+#include "engine/core/AppScoped.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
@@ -11,19 +13,28 @@ namespace {
 
 constexpr std::size_t kKeptBytes = kMaxBytes / 2;
 
+AppScoped<std::atomic<bool>> g_IsFailing;
+
 void DropOlderLines() {
-    const std::string text = Files::Read(Path()).value_or("");
+    const Files::Contents contents = Files::Load(Path(), 2 * kMaxBytes);
+    if (contents.state == Files::Contents::State::Damaged) Files::SetAside(Path(), contents.reason);
+    if (contents.state != Files::Contents::State::Read) return;
+    const std::string& text = contents.bytes;
     const std::size_t cut = text.find('\n', text.size() - std::min(text.size(), kKeptBytes));
     Files::Replace(Path(), cut == std::string::npos ? "" : text.substr(cut + 1));
 }
 
 bool TryAppend(std::string_view line) {
-    if (line.size() >= kMaxBytes - kKeptBytes) return false;
+    if (line.size() >= kMaxBytes - kKeptBytes) {
+        errno = EFBIG;
+        return false;
+    }
     std::error_code missing;
-    const auto size = std::filesystem::file_size(Path(), missing);
-    if (!missing && size + line.size() >= kMaxBytes) DropOlderLines();
-    std::ofstream file(Path(), std::ios::app | std::ios::binary);
-    return static_cast<bool>(file << line << '\n' << std::flush);
+    // Only the file itself is measured: whatever else stands there is set aside by the append.
+    const bool isFile = std::filesystem::symlink_status(Path(), missing).type() == std::filesystem::file_type::regular;
+    const auto size = isFile ? std::filesystem::file_size(Path(), missing) : 0;
+    if (isFile && !missing && size + line.size() >= kMaxBytes) DropOlderLines();
+    return Files::Append(Path(), line);
 }
 
 }  // namespace
@@ -31,7 +42,13 @@ bool TryAppend(std::string_view line) {
 std::filesystem::path Path() { return Application::DataFolder() / "Analytics.jsonl"; }
 
 void Append(std::string_view line) {
-    if (!TryAppend(line)) Log::Warning("An event could not be written to {}", Path().string());
+    // One warning for a run of failures: a file that cannot be written is not news at every event.
+    if (TryAppend(line)) {
+        *g_IsFailing = false;
+    } else if (!g_IsFailing->exchange(true)) {
+        Log::Warning("An event could not be written to {}: {}", Path().string(),
+                     std::generic_category().message(errno));
+    }
 }
 
 void Delete() {

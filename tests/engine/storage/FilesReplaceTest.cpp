@@ -78,10 +78,19 @@ TEST_F(FilesReplaceTest, TheProcessIsKilledHalfWay) {
     ExpectOldFileThenRecovery();
 }
 
-TEST_F(FilesReplaceTest, SyncingFails) {
-    fs::create_symlink("/dev/null", temporary);  // takes the bytes but cannot be synced
-    ExpectFailure(Replace());
-    ExpectOldFileThenRecovery();
+TEST_F(FilesReplaceTest, ALinkInEitherPlaceIsReplacedAndItsTargetLeftAlone) {
+    const fs::path outside = DataFolder().parent_path() / "outside";
+    for (const fs::path& planted : {file, temporary}) {
+        SCOPED_TRACE(planted.filename());
+        ASSERT_TRUE(Files::Replace(outside, "someone else's"));
+        fs::remove(planted);
+        fs::create_symlink(outside, planted);
+        ASSERT_TRUE(Replace());
+        EXPECT_EQ(Files::Read(outside), "someone else's");
+        EXPECT_FALSE(fs::is_symlink(file));
+        EXPECT_EQ(Files::Read(file), "the new contents");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    }
 }
 
 TEST_F(FilesReplaceTest, RenamingFails) {

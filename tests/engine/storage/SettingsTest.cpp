@@ -33,5 +33,18 @@ TEST_F(SettingsTest, ADamagedFileIsKeptAside) {
     EXPECT_EQ(Files::Read(DataFolder() / "Settings.json.corrupt"), R"({"count": 3)");
 }
 
+TEST_F(SettingsTest, AFolderInPlaceOfTheFileIsSetAsideAndTheNextWriteLands) {
+    QuitApplication();
+    std::filesystem::create_directories(DataFolder() / "Settings.json/inside");
+
+    StartApplication();
+    Settings::SetInt("count", 4);
+    Settings::Flush();
+
+    EXPECT_TRUE(std::filesystem::is_directory(DataFolder() / "Settings.json.corrupt/inside"));
+    StartApplication();
+    EXPECT_EQ(Settings::GetInt("count"), 4);
+}
+
 }  // namespace
 }  // namespace hh

@@ -115,6 +115,30 @@ TEST_F(DatabaseTest, ADamagedFileIsSetAsideForTheOtherFormOrTheDefaults) {
     EXPECT_THROW(Open(), AssetError);
 }
 
+TEST_F(DatabaseTest, AFolderOrALinkInPlaceOfAStoredOneIsSetAside) {
+    Open(Json);
+    Database::Commit(First());
+    QuitApplication();
+    std::filesystem::remove(Stored("Samples.json"));
+    std::filesystem::create_directories(Stored("Samples.json") / "inside");
+    Open(Json);
+    EXPECT_EQ(First().text, "shipped");
+    Database::Commit(First());
+    EXPECT_TRUE(is_regular_file(Stored("Samples.json")));
+
+    // Nothing is read or written through a link in place of one of the folders.
+    QuitApplication();
+    const std::filesystem::path outside = DataFolder().parent_path() / "outside";
+    rename(DataFolder() / "Box", outside);
+    create_directory_symlink(outside, DataFolder() / "Box");
+    Open(Json);
+    First().text = "mine";
+    Database::Commit(First());
+    EXPECT_TRUE(is_symlink(DataFolder() / "Box.corrupt"));
+    EXPECT_TRUE(Files::Read(Stored("Samples.json"))->find("mine") != std::string::npos);
+    EXPECT_TRUE(Files::Read(outside / "Release/Samples.json")->find("shipped") != std::string::npos);
+}
+
 TEST_F(DatabaseTest, AFailedWriteIsTriedAgainByTheNext) {
     Open(Json);
     Files::Replace(DataFolder() / "Box", "a file in the folder's way");
