@@ -62,11 +62,18 @@ Texture::Texture(Bitmap bitmap) : m_Bitmap(std::move(bitmap)) {}
 Texture::Texture(const Int2& size, std::shared_ptr<PortraitSubject> subject)
     : m_Subject(std::move(subject)), m_Bitmap{size, {}} {}
 
-Int2 Texture::Size() { return Pixels().size; }
+Int2 Texture::Size() {
+    if (!m_ResourcePath.empty() && m_Bitmap.size == Int2()) Pixels();
+    return m_Bitmap.size;
+}
 
 const Bitmap& Texture::Pixels() {
-    if (!m_ResourcePath.empty()) m_Bitmap = Decode(std::exchange(m_ResourcePath, {}));
+    if (!m_ResourcePath.empty() && m_Bitmap.pixels.empty()) m_Bitmap = Decode(m_ResourcePath);
     return m_Bitmap;
+}
+
+void Texture::ReleasePixels() {
+    if (!m_ResourcePath.empty()) std::vector<std::uint8_t>().swap(m_Bitmap.pixels);
 }
 
 void Texture::SetPixels(Bitmap bitmap) {

@@ -51,6 +51,7 @@ void Device::BindTexture(Texture& texture, GLint wrap) {
     pixels.resize(static_cast<std::size_t>(bitmap.size.x) * bitmap.size.y * 4);  // a portrait starts clear
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
+    texture.ReleasePixels();
 }
 
 GLuint Device::ImageOf(Texture& texture) {
