@@ -2,6 +2,7 @@
 // a long gap between two changes, whatever the program that drew it thinks of its own frames.
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <optional>
 #include <thread>
@@ -19,6 +20,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// An interrupt ends the watch early, and what was seen is still printed.
+volatile std::sig_atomic_t g_Interrupted = 0;
 
 /// The root window's pixels, read through shared memory so that a grab costs little more than the copy.
 class Grabber {
@@ -80,7 +84,8 @@ int main(int argc, char** argv) {
         "Grabs the X display's picture every few milliseconds and prints, as one line of JSON, the gaps between "
         "the moments it changed.",
         "frame_gaps");
-    cli.add_option("--seconds", seconds, "How long to watch (default: 10)")->check(CLI::PositiveNumber);
+    cli.add_option("--seconds", seconds, "How long to watch, unless interrupted first (default: 10)")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--period", periodMs, "Milliseconds between grabs (default: 2)")->check(CLI::PositiveNumber);
     cli.add_option("--long", longMs, "Gaps at least this long are listed with when they ended (default: 50)")
         ->check(CLI::PositiveNumber);
@@ -106,7 +111,9 @@ int main(int argc, char** argv) {
         std::vector<std::pair<double, double>> longGaps;  // when it ended, in seconds from the start; how long
         std::optional<Clock::time_point> lastChange;
         grabber.Changed();  // what is already there is no change
-        for (auto next = start; next < end; next += period) {
+        std::signal(SIGINT, [](int /*signal*/) { g_Interrupted = 1; });
+        std::signal(SIGTERM, [](int /*signal*/) { g_Interrupted = 1; });
+        for (auto next = start; next < end && g_Interrupted == 0; next += period) {
             std::this_thread::sleep_until(next);
             if (!grabber.Changed()) continue;
             const auto now = Clock::now();
