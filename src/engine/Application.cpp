@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "engine/animation/Animator.h"
@@ -103,6 +104,8 @@ void Application::RunFrame() {
     Routines::Resume(Routines::Step::EndOfFrame);
     SceneGraph::DestroyPending();
     Settings::Flush();
+    // What the scene before left behind goes back to the system, rather than staying in the heap for good.
+    if (m_Cost.loadedScene) malloc_trim(0);
     m_Cost.update = MillisecondsSince(start) - m_Cost.draw;
 }
 

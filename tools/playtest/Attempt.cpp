@@ -34,9 +34,10 @@ std::string_view NameOf(Attempt::Outcome outcome) {
 
 }  // namespace
 
-void Attempt::CountFrame(const Application& app, Phase phase, bool measuresDrawing) {
+void Attempt::CountFrame(const Application& app, Phase phase, bool measuresDrawing, bool counts) {
     const Application::FrameCost& cost = app.LastFrameCost();
     ++frames;
+    if (counts) frameMsMax = std::max(frameMsMax, cost.update + (measuresDrawing ? cost.draw : 0));
     if (cost.loadedScene) {
         loadMs = cost.update;
     } else {
@@ -67,11 +68,11 @@ std::string Attempt::ToJson(std::int64_t coins, int errors) const {
         R"("run_seconds": {:.1f}, "frames": {}, "errors": {}, "objects": {}, "rss_mb": {}, "load_ms": {:.1f}, )"
         R"("update_ms_p50": {:.2f}, "update_ms_p99": {:.2f}, "draw_ms_p50": {:.1f}, "draw_ms_p99": {:.1f}, )"
         R"("draw_calls_max": {}, "run_update_ms_p99": {:.2f}, "kick_update_ms_p99": {:.2f}, "wrong_hits": {}, )"
-        R"("continues": {}, "platform": {}, "upgrades": [{}]}})",
+        R"("continues": {}, "platform": {}, "upgrades": [{}], "frame_ms_max": {:.1f}}})",
         level, kind, NameOf(outcome), score, multiplier, stack, coins, runSeconds, frames, errors, objects,
         rssMegabytes, loadMs, Percentile(updateMs, 0.5), Percentile(updateMs, 0.99), Percentile(drawMs, 0.5),
         Percentile(drawMs, 0.99), drawCallsMax, Percentile(runUpdateMs, 0.99), Percentile(kickUpdateMs, 0.99),
-        wrongHits, continues, platform, fmt::join(upgrades, ", "));
+        wrongHits, continues, platform, fmt::join(upgrades, ", "), frameMsMax);
 }
 
 }  // namespace hh::playtest

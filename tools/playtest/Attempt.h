@@ -13,7 +13,8 @@ struct Attempt {
     enum class Outcome { Open, Won, Lost, Stuck };
     enum class Phase { Screens, Run, Kick };
 
-    void CountFrame(const Application& app, Phase phase, bool measuresDrawing);
+    /// `counts` says whether the frame comes after the menu's first tap, from which on every frame must be short.
+    void CountFrame(const Application& app, Phase phase, bool measuresDrawing, bool counts);
     /// Notes what the game holds at this moment.
     void Conclude(Outcome how);
     std::string ToJson(std::int64_t coins, int errors) const;
@@ -39,6 +40,7 @@ struct Attempt {
     std::vector<double> kickUpdateMs;
     std::vector<double> drawMs;
     int drawCallsMax = 0;
+    double frameMsMax = 0;
 };
 
 }  // namespace hh::playtest

@@ -29,6 +29,12 @@ std::optional<int> ReadOptions(int argc, char** argv, Options& options) {
 
     CLI::App cli("Plays Hue Haul without a window, and prints one line of JSON for each attempt at a level.",
                  "playtest");
+    cli.footer(
+        "Each line holds the attempt's level, kind, outcome, score, multiplier, stack (pieces kicked), coins, "
+        "run_seconds, frames, errors, objects, rss_mb, load_ms (the frame that built the level), update_ms_p50 and "
+        "_p99 (the other frames, without drawing), draw_ms_p50 and _p99 and draw_calls_max (with --render), "
+        "run_update_ms_p99, kick_update_ms_p99, wrong_hits, continues, platform, upgrades, and frame_ms_max: the "
+        "longest frame after the menu's first tap, update and, with --render, drawing included.");
     cli.add_option("--data-dir", options.dataFolder, "The data folder (default: a fresh temporary one)");
     cli.add_option("--level", options.level, "Begin at this level (default: the saved one)")->check(positive);
     cli.add_option("--levels", options.levels, "Stop after this many levels are won (default: 1)")->check(positive);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "content/Content.h"
+#include "engine/platform/Input.h"
 #include "game/base/CurrentGame.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelLoader.h"
@@ -74,7 +75,11 @@ void Session::PlayFrame() {
 
     m_Now = static_cast<double>(++m_Frame) / framesPerSecond;
     if (m_Attempt.level == 0) return;
-    m_Attempt.CountFrame(m_App, m_Phase, m_Options.render);
+    if (!m_MenuTapped && m_Screen.Shows("UI_MainMenu")) {
+        m_MenuTapped = std::ranges::any_of(
+            Input::Events(), [](const HostEvent& event) { return event.kind == HostEvent::Kind::PointerDown; });
+    }
+    m_Attempt.CountFrame(m_App, m_Phase, m_Options.render, m_MenuTapped);
     if (m_Phase == Attempt::Phase::Run) m_Attempt.runSeconds += 1.0 / framesPerSecond;
     // The game clears the score as the run ends, so the last one seen is the one that counts.
     if (const int score = ScoringSystem::Instance().SessionScore(); score > 0) m_Attempt.score = score;

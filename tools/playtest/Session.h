@@ -37,6 +37,7 @@ private:
     Attempt m_Attempt;
     Attempt::Phase m_Phase = Attempt::Phase::Screens;
     int m_ErrorsReported = 0;
+    bool m_MenuTapped = false;
     int m_Wins = 0;
     int m_Losses = 0;  // at this level
     std::optional<Ending> m_Ending;

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <span>
 #include <unordered_set>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -77,6 +78,7 @@ struct Renderer::State {
     void PaintPortraits(UIDrawList& list);
     void PaintPortrait(Texture& texture);
     void DrawWorld(const Camera& camera, const Target& target);
+    void Warm(const Camera& camera, const Target& target, std::span<const UIQuad> hidden);
     void Show(const Int2& surfaceSize);
 
     gl::Device device;
@@ -89,6 +91,8 @@ struct Renderer::State {
     gl::RenderTarget studio;
     gl::Framebuffer portrait;
     std::int64_t frameAfterLastDrawn = -1;
+    /// The scene that was last drawn behind an opaque screen, told apart by its camera and its number of renderers.
+    std::pair<const Camera*, std::size_t> warmed;
 };
 
 Renderer::Renderer() : m_State(std::make_unique<State>()) {
@@ -113,9 +117,11 @@ void Renderer::Draw(const Target& target, const UIDrawList& ui) {
     const bool isCovered = cover != ui.rend();
     UIDrawList quads(isCovered ? cover.base() - 1 : ui.begin(), ui.end());
     state.PaintPortraits(quads);
-    if (const Camera* camera = isCovered ? nullptr : Camera::Main()) {
+    const Camera* camera = Camera::Main();
+    if (camera && !isCovered) {
         state.DrawWorld(*camera, target);
     } else {
+        if (camera) state.Warm(*camera, target, {ui.begin(), cover.base() - 1});
         state.screen.Bind(target.screenSize, false);
         Clear(kBlack);
     }
@@ -194,6 +200,17 @@ void Renderer::State::DrawWorld(const Camera& camera, const Target& target) {
     screen.Bind(target.screenSize, false);
     samples.CopyTo(screen.Name());
     screen.Bind(target.screenSize, false);
+}
+
+/// Behind an opaque screen, such as the one that covers a level's loading, a new scene is drawn once where nobody sees
+/// it and the pictures of the screens beneath are sent to the GPU, so the first frame that shows them has nothing to
+/// prepare.
+void Renderer::State::Warm(const Camera& camera, const Target& target, std::span<const UIQuad> hidden) {
+    for (const UIQuad& quad : hidden) {
+        if (quad.texture && !quad.texture->Subject()) device.BindTexture(*quad.texture, GL_CLAMP_TO_EDGE);
+    }
+    const std::pair scene(&camera, MeshRenderer::Enabled().Size());
+    if (std::exchange(warmed, scene) != scene) DrawWorld(camera, target);
 }
 
 void Renderer::State::Show(const Int2& surfaceSize) {

@@ -55,8 +55,11 @@ TexturePtr Texture::Load(std::string_view resourcePath) {
     static AppScoped<NamedCache<Texture>> textures;
     return textures->Get(resourcePath, [&] {
         if (!Resources::Find(resourcePath)) throw AssetError(resourcePath, "no such picture");
-        // Decoded now, so that a damaged picture stops the game where it is named rather than when it is first drawn.
-        return std::make_shared<Texture>(Decode(std::string(resourcePath)));
+        // Decoded now, so that a damaged picture stops the game where it is named rather than when it is first drawn,
+        // but only its size is kept: a run without drawing holds no pixels, and drawing decodes it again.
+        auto texture = std::make_shared<Texture>(Bitmap{Decode(std::string(resourcePath)).size, {}});
+        texture->m_ResourcePath = resourcePath;
+        return texture;
     });
 }
 
@@ -65,11 +68,19 @@ Texture::Texture(Bitmap bitmap) : m_Bitmap(std::move(bitmap)) {}
 Texture::Texture(const Int2& size, std::shared_ptr<PortraitSubject> subject)
     : m_Subject(std::move(subject)), m_Bitmap{size, {}} {}
 
-Int2 Texture::Size() { return Pixels().size; }
+Int2 Texture::Size() { return m_Bitmap.size; }
 
-const Bitmap& Texture::Pixels() { return m_Bitmap; }
+const Bitmap& Texture::Pixels() {
+    if (!m_ResourcePath.empty() && m_Bitmap.pixels.empty()) m_Bitmap = Decode(m_ResourcePath);
+    return m_Bitmap;
+}
+
+void Texture::ReleasePixels() {
+    if (!m_ResourcePath.empty()) std::vector<std::uint8_t>().swap(m_Bitmap.pixels);
+}
 
 void Texture::SetPixels(Bitmap bitmap) {
+    m_ResourcePath.clear();
     m_Bitmap = std::move(bitmap);
     ++m_Version;
 }

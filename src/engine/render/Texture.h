@@ -21,7 +21,8 @@ struct Bitmap {
 
 bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file);
 
-/// A picture for materials and the UI. One from a file is decoded when it is loaded.
+/// A picture for materials and the UI. One from a file is decoded when it is loaded, to check it, and again when it is
+/// first drawn or asked for its pixels; once the GPU has its copy the pixels are let go until asked for again.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// The application's one texture for a ".svg" or ".png" resource. Throws `AssetError` if there is no such file or
@@ -36,6 +37,9 @@ public:
     Int2 Size();
     const Bitmap& Pixels();
     void SetPixels(Bitmap bitmap);
+    /// Frees the decoded pixels of a picture from a file, which `Pixels` decodes again; others keep theirs.
+    void ReleasePixels();
+    bool HoldsPixels() const { return !m_Bitmap.pixels.empty(); }
     /// Changes with every `SetPixels`.
     std::uint32_t Version() const { return m_Version; }
     /// Null unless it is a portrait.
@@ -43,6 +47,7 @@ public:
 
 private:
     std::shared_ptr<PortraitSubject> m_Subject;
+    std::string m_ResourcePath;  // of one from a file, which can be decoded again
     Bitmap m_Bitmap;
     std::uint32_t m_Version = 0;
 };

@@ -1,5 +1,6 @@
 #include "game/scenery/Waves.h"
 
+#include "engine/Application.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -7,6 +8,8 @@
 namespace hh {
 
 void Waves::OnUpdate() {
+    // The waves are only seen: a frame that is not drawn leaves them as they were.
+    if (!Application::GetHost().WantsDrawing()) return;
     if (!mesh) {
         auto& renderer = Object().Require<MeshRenderer>();
         mesh = renderer.mesh = std::make_shared<Mesh>(renderer.mesh->Data());

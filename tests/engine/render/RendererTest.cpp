@@ -200,6 +200,37 @@ TEST_F(RendererTest, WhatAnOpaqueScreenHidesIsNotDrawn) {
     EXPECT_GT(drawCallsUnder({{0, 2}, kScreen}, kRed), 1);
 }
 
+TEST_F(RendererTest, BehindAnOpaqueScreenANewSceneAndThePicturesBeneathAreSentOnceToTheGpu) {
+    AddBox({0, 0, 0}, Vec3(2), Flat(kGreen));
+    const TexturePtr coin = Texture::Load("Icons/Coin.svg");
+    const UIDrawList covered{Quad({{0, 0}, {30, 30}}, kWhite, coin.get()), Quad({{}, kScreen}, kRed)};
+    const auto drawCalls = [&] {
+        app->GetRenderer()->Draw({kScreen, kScreen}, covered);
+        return Stats().drawCalls;
+    };
+    Draw();
+    EXPECT_GT(drawCalls(), 1);
+    EXPECT_EQ(drawCalls(), 1);
+    EXPECT_EQ(Stats().residentTextures, 1);
+
+    AddBox({3, 0, 0}, Vec3(1), Flat(kBlue));
+    EXPECT_GT(drawCalls(), 1);
+}
+
+TEST_F(RendererTest, APictureFromAFileLetsItsPixelsGoOnceTheGpuHasThemAndDecodesThemAgainWhenAsked) {
+    const TexturePtr coin = Texture::Load("Icons/Coin.svg");
+    const Bitmap decoded = coin->Pixels();
+    const auto made = std::make_shared<Texture>(Bitmap{{1, 1}, {0, 255, 0, 255}});
+    DrawUI({Quad({{0, 0}, {30, 30}}, kWhite, coin.get()), Quad({{40, 0}, {70, 30}}, kWhite, made.get())});
+
+    EXPECT_FALSE(coin->HoldsPixels());
+    EXPECT_TRUE(made->HoldsPixels());
+    EXPECT_EQ(coin->Size(), decoded.size);
+    EXPECT_FALSE(coin->HoldsPixels());
+    EXPECT_EQ(coin->Pixels().pixels, decoded.pixels);
+    EXPECT_THAT(Pixel({55, 15}), Shows(kGreen));
+}
+
 TEST_F(RendererTest, APageOfStillsFillsInOverSeveralFrames) {
     Templates::Register("Models/Ball", [](SceneObject& root) {
         root.Add<MeshRenderer>(MeshBuilder().Sphere(1).Build(), std::make_shared<Material>(Flat(kGreen)));

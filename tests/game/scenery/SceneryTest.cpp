@@ -135,18 +135,24 @@ TEST_F(SceneryTest, TheCityHasNoSeaAndItsLampsTakeTheCharactersColour) {
               EnvironmentGenerator::Instance().GetColorForBlockColor(BlockColor::Color3));
 }
 
-TEST_F(SceneryPartsTest, WavesMoveACopyOfTheMeshEvenWithoutAResolution) {
+TEST_F(SceneryPartsTest, WavesMoveACopyOfTheMeshEvenWithoutAResolutionButOnlyWhenDrawn) {
     const MeshPtr shared = MeshBuilder().Plane({5, 5}, {4, 4}).Build();
     SceneObject& water = SceneObject::Create("Water");
     const auto& renderer = water.Add<MeshRenderer>(shared, nullptr);
     water.Add<Waves>().resolution = 0;
+    host->SetDrawing(true);
     Step();
     const float height = renderer.mesh->Data().vertices[1].position.y;
     RunFor(0.5);
+    const float moved = renderer.mesh->Data().vertices[1].position.y;
 
     EXPECT_TRUE(std::isfinite(height));
-    EXPECT_NE(renderer.mesh->Data().vertices[1].position.y, height);
+    EXPECT_NE(moved, height);
     EXPECT_EQ(shared->LocalBounds().Size().y, 0);
+
+    host->SetDrawing(false);
+    RunFor(0.5);
+    EXPECT_EQ(renderer.mesh->Data().vertices[1].position.y, moved);
 }
 
 TEST_F(SceneryPartsTest, FollowersKeepTheirDistanceAndAShareOfTheSidewaysMove) {

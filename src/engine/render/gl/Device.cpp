@@ -51,6 +51,7 @@ void Device::BindTexture(Texture& texture, GLint wrap) {
     pixels.resize(static_cast<std::size_t>(bitmap.size.x) * bitmap.size.y * 4);  // a portrait starts clear
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
+    texture.ReleasePixels();
 }
 
 GLuint Device::ImageOf(Texture& texture) {
@@ -60,14 +61,21 @@ GLuint Device::ImageOf(Texture& texture) {
 
 void Device::BindGlyphAtlas() {
     SetSampling(m_GlyphAtlas, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    const Int2 size = Font::kAtlasSize;
     for (Font& font = Font::Main(); m_FilledCells < font.CellCount(); ++m_FilledCells) {
-        if (m_FilledCells == 0) {
-            const Int2 size = Font::kAtlasSize;
-            // Bytes would be filtered in steps that show on the edges of large letters.
-            const std::vector<std::uint16_t> blank(static_cast<std::size_t>(size.x) * size.y);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, size.x, size.y, 0, GL_RED, GL_HALF_FLOAT, blank.data());
-        }
+        // Bytes would be filtered in steps that show on the edges of large letters. Only the rows that glyphs reach are
+        // ever written, so the rest of the atlas costs no memory.
+        if (m_FilledCells == 0)
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, size.x, size.y, 0, GL_RED, GL_HALF_FLOAT, nullptr);
         const Font::Cell cell = font.Rasterise(m_FilledCells);
+        // Cleared a row beyond the cell, which its filtered edge reads, before any glyph lands there.
+        const int rowsReached = std::min(cell.origin.y + cell.size.y + 1, size.y);
+        if (rowsReached > m_ClearedRows) {
+            const std::vector<std::uint16_t> blank(static_cast<std::size_t>(size.x) * (rowsReached - m_ClearedRows));
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_ClearedRows, size.x, rowsReached - m_ClearedRows, GL_RED,
+                            GL_HALF_FLOAT, blank.data());
+            m_ClearedRows = rowsReached;
+        }
         glTexSubImage2D(GL_TEXTURE_2D, 0, cell.origin.x, cell.origin.y, cell.size.x, cell.size.y, GL_RED, GL_FLOAT,
                         cell.distances.data());
     }

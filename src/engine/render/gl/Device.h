@@ -52,6 +52,7 @@ private:
     std::unordered_map<const Texture*, TextureCopy> m_Textures;
     Image m_GlyphAtlas;
     std::size_t m_FilledCells = 0;
+    int m_ClearedRows = 0;
 };
 
 }  // namespace hh::gl
