@@ -185,10 +185,12 @@ def figures(player, career, replay, gave_up):
         out.append(f"- idle loses every normal level from level 3 on: {len(won)} won of {len(both)} attempts, "
                    f"career and fresh saves together: {verdict(not won)}")
     if player in ("skilled", "casual"):
-        won = career.won()
+        won = [a for a in career.won() if a["continues"] == 0]
+        continued = [a["run_seconds"] for a in career.won() if a["continues"] > 0]
         inside = [a for a in won if 20 <= a["run_seconds"] <= 60]
         out.append(f"- {player}'s won runs last 20-60 s: {len(inside)} of {len(won)}, from "
-                   f"{min(a['run_seconds'] for a in won)} to {max(a['run_seconds'] for a in won)} s: "
+                   f"{min(a['run_seconds'] for a in won)} to {max(a['run_seconds'] for a in won)} s "
+                   f"({len(continued)} continued runs, the revive included, up to {max(continued, default='-')} s): "
                    f"{verdict(len(inside) == len(won))}")
         firsts, paces = [], []
         for seed in career.by_seed.values():
