@@ -30,7 +30,8 @@ float BossCell::GetXOffset(int xmult, int cdir, float width, int count) {
 
 void BossLaneGenerator::OnEnable() {
     Listen(PlayerController::EventOnPlayerRevive, [this](SplineHelper*, const ReviveDetails& revive) {
-        if (GameManager::Instance().GetPlayerDistance(Object().Position()) <= revive.distanceInvolved) RemoveStacks();
+        const SceneObject* player = GameManager::Instance().LocalPlayer();
+        if (player && glm::distance(player->Position(), Object().Position()) <= revive.distanceInvolved) RemoveStacks();
     });
 }
 

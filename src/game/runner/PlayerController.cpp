@@ -31,7 +31,6 @@ namespace {
 constexpr float moveMult = 0.015f;  // units per pixel, at the reference width
 constexpr float moveSensitivity = 1.8f;
 constexpr float referenceXResolution = 1125;
-constexpr float defZMove = 30;
 constexpr float defSlowDownWait = 1;
 constexpr float kRecoveryPerSecond = 7;
 constexpr float kSplineBlendDelay = 0.5f;

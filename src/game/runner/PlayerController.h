@@ -26,6 +26,9 @@ struct ReviveDetails;
 /// Its body is frozen, and goes where the follower puts it, except while it falls off a bridge.
 class PlayerController : public Component, public IResetToDefaults {
 public:
+    /// The forward speed for each unit of the speed upgrade's factor.
+    static constexpr float defZMove = 30;
+
     /// Before the piece joins the stack.
     static inline Event<const StackPieceInfo&> onStackPieceAdded;
     static inline Event<const StackPieceInfo&> onStackPieceRemoved;

@@ -261,6 +261,18 @@ TEST_F(BossTest, AReviveClearsOnlyTheLanesNearby) {
     EXPECT_TRUE(far.GetInChildren<ColorBlock>());
 }
 
+TEST_F(BossTest, AReviveMeasuresItsReachInAStraightLine) {
+    // Both lie further than the reach along x and z added together, and only the second beyond it in a line.
+    for (const auto& [offset, cleared] : {std::pair(Vec3(100, 0, 100), true), {Vec3(108, 0, 108), false}}) {
+        auto& lanes = FirstPlatform().Require<BossLaneGenerator>();
+        lanes.GenerateLanes(0.5f, BlockColor::Color1, FirstPlatform().Position() + Vec3(0, 5, 30), {2, 4});
+        FirstPlatform().SetPosition(Player().Object().Position() + offset);
+        PlayerController::EventOnPlayerRevive.Raise(EnvironmentGenerator::Instance().InitialSpline(), {150, 1, 0});
+        EXPECT_EQ(FirstPlatform().GetInChildren<ColorBlock>() == nullptr, cleared) << offset.x;
+        lanes.RemoveStacks();
+    }
+}
+
 TEST(BossCellTest, FourLanesLieEvenlyAboutTheMiddle) {
     std::vector<BossCell> cells;
     BossLaneGenerator::FillBossCells(cells, 2, 4);

@@ -2,6 +2,8 @@
 #include "game/base/CurrentGame.h"
 #include "game/base/ObjectPool.h"
 #include "game/flow/GameManager.h"
+#include "game/progress/GameDataManager.h"
+#include "game/progress/IncrementalManager.h"
 #include "game/runner/PlayerController.h"
 #include "game/track/PlatformV2.h"
 #include "game/track/SplineFollowerHelper.h"
@@ -11,8 +13,9 @@
 namespace hh {
 namespace {
 
-/// What the fastest character covers while its player reacts.
-constexpr float kReaction = 14;
+/// How late a player steers.
+constexpr float kReactionSeconds = 0.25f;
+constexpr float kRowPitch = 36;
 
 struct Route {
     const char* platform;
@@ -27,17 +30,33 @@ void PrintTo(const Route& route, std::ostream* out) { *out << route.platform; }
 class HazardCourseTest : public CourseTest, public testing::WithParamInterface<Route> {
 protected:
     static void Revive() { GameManager::onRevive.Raise({150, 0.2f, GameManager::Instance().ReviveSplinePercent()}); }
+
+    /// Runs through the loaded course at that speed, from the side away from the first opening, steering late for
+    /// each row.
+    bool PassesAt(float speed) {
+        const Route& route = GetParam();
+        RunUp(speed);
+        std::vector<Swerve> swerves{{0, route.openings.front() > 0 ? -7.0f : 7.0f}};
+        for (const float opening : route.openings) {
+            swerves.push_back({kRowPitch * static_cast<float>(swerves.size() - 1) + speed * kReactionSeconds, opening});
+        }
+        return Drive(swerves);
+    }
 };
+
+TEST_P(HazardCourseTest, IsPassedAtEverySpeedTheShopSells) {
+    for (const int level : {1, 10, 20, 30, 40, 50}) {
+        LoadCourse(GetParam().platform, "Obstacle");
+        GameDataManager::Instance().GetGameUpgradesData().SetSpeedLevel(level);
+        const float speed = IncrementalManager::Instance().GetIncrementalSpeed() * PlayerController::defZMove;
+        EXPECT_TRUE(PassesAt(speed)) << "speed level " << level << " stopped at " << Progress();
+    }
+}
 
 TEST_P(HazardCourseTest, IsPassedAtTopSpeedFromTheWorstStart) {
     const Route& route = GetParam();
     LoadCourse(route.platform, "Obstacle");
-    RunUp();
-    std::vector<Swerve> swerves{{0, route.openings.front() > 0 ? -7.0f : 7.0f}};
-    for (const float opening : route.openings) {
-        swerves.push_back({36 * static_cast<float>(swerves.size() - 1) + kReaction, opening});
-    }
-    EXPECT_TRUE(Drive(swerves)) << "stopped at " << Progress();
+    EXPECT_TRUE(PassesAt(kTopSpeed)) << "stopped at " << Progress();
     EXPECT_NE(Follower().CurrentSpline()->AttatchedPlatform(), nullptr) << "still on a side path";
     if (!route.blocked) return;
 
