@@ -13,6 +13,16 @@ constexpr float kLotSize = 40;
 constexpr float kDistrictSize = kLots * kLotSize;
 constexpr std::array kWalls{kCream, kPeach, kPowder, kMint, kLilac, kRose, kButter};
 
+/// A band of glass round a building. Only its ends along the axis `across` and its top are seen: the rest lies in the
+/// walls or under the band.
+void ModelBand(MeshBuilder& mesh, const Vec3& size, int across) {
+    MeshBuilder band;
+    band.Box(size);
+    mesh.Append(WithoutFaces(band.Data(), [&](const Vec3& normal) {
+        return normal.y < -0.5f || (std::abs(normal.y) < 0.5f && std::abs(normal[across]) < 0.5f);
+    }));
+}
+
 void ModelLot(MeshBuilder& mesh, const Vec3& center, Random& random) {
     const bool isPark = random.Value() < 0.25f;
     mesh.Paint(isPark ? kGrass : kCream).At(center + kUp * 0.3f).Plane(Vec2(kLotSize - 8));
@@ -25,19 +35,27 @@ void ModelLot(MeshBuilder& mesh, const Vec3& center, Random& random) {
         const Vec3 size{random.RangeF(8, 12), random.RangeF(3.5f, 7.5f), random.RangeF(8, 12)};
         const Color walls = kWalls[random.Range(0, kWalls.size())];
         mesh.Paint(walls).At(base + kUp * size.y * 0.5f).Box(size);
-        mesh.Paint(kGlass).At(base + kUp * size.y * 0.62f).Box({size.x + 0.2f, 1.2f, size.z * 0.7f});
-        mesh.Box({size.x * 0.7f, 1.2f, size.z + 0.2f});
+        mesh.Paint(kGlass).At(base + kUp * size.y * 0.62f);
+        ModelBand(mesh, {size.x + 0.2f, 1.2f, size.z * 0.7f}, 0);
+        ModelBand(mesh, {size.x * 0.7f, 1.2f, size.z + 0.2f}, 2);
         mesh.Paint(walls.Shaded(0.9f)).At(base + kUp * (size.y + 0.1f)).Plane(Vec2(size.x, size.z) - 1.6f);
     }
 }
 
-/// Low enough for the road to pass over anywhere.
-void ModelDistrict(MeshBuilder& mesh) {
+/// One corner of a district, `quarter` from 0 to 3, in the district's own space. The corners are drawn apart, so that
+/// those out of sight are left out. Low enough for the road to pass over anywhere.
+void ModelDistrict(MeshBuilder& mesh, int quarter) {
+    MeshBuilder kept;
+    MeshBuilder elsewhere;
     Random random(8);
     for (int lot = 0; lot < kLots * kLots; ++lot) {
-        ModelLot(mesh, Vec3(lot % kLots, 0, lot / kLots) * kLotSize - Vec3(1, 0, 1) * (kDistrictSize - kLotSize) * 0.5f,
-                 random);
+        const Int2 cell(lot % kLots, lot / kLots);
+        const bool isInQuarter = cell.x * 2 / kLots + cell.y * 2 / kLots * 2 == quarter;
+        ModelLot(isInQuarter ? kept : elsewhere,
+                 Vec3(cell.x, 0, cell.y) * kLotSize - Vec3(1, 0, 1) * (kDistrictSize - kLotSize) * 0.5f, random);
     }
+    // The road, and so the camera, is always above it.
+    mesh.Append(WithoutFaces(kept.Data(), [](const Vec3& normal) { return normal.y < -0.999f; }));
 }
 
 /// Storeys that step back as they rise, under a mast.
@@ -127,8 +145,13 @@ void AddCityFloor(SceneObject& scene, Camera& camera) {
     for (int row = 0; static_cast<float>(row) * kDistrictSize < kWorldLength; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const Vec3 position = Vec3(column - kColumns / 2 - 1, 0, row) * kDistrictSize;
-            MeshRenderer& district = AddProp(city, "District", ModelDistrict, ZoningMaterial(), position);
-            district.Object().SetLocalEulerAngles({0, 90 * random.Range(0, 4), 0});
+            const Quat turn = FromEuler({0, 90 * random.Range(0, 4), 0});
+            for (int quarter = 0; quarter < 4; ++quarter) {
+                const auto model = [quarter](MeshBuilder& mesh) { ModelDistrict(mesh, quarter); };
+                MeshRenderer& corner =
+                    AddProp(city, "District" + std::to_string(quarter), model, ZoningMaterial(), position);
+                corner.Object().SetLocalRotation(turn);
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "content/scenery/SceneryKit.h"
 
 #include <array>
+#include <limits>
 
 #include "game/scenery/ZFollower.h"
 
@@ -34,6 +35,26 @@ void ModelWindows(MeshBuilder& mesh, const Vec3& base, const Vec3& size, const V
 }
 
 }  // namespace
+
+MeshData WithoutFaces(const MeshData& mesh, const std::function<bool(const Vec3& normal)>& isHidden) {
+    constexpr auto kUnused = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> renumbered(mesh.vertices.size(), kUnused);
+    MeshData kept;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const std::array corners{mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]};
+        const Vec3& a = mesh.vertices[corners[0]].position;
+        const Vec3 front = glm::cross(mesh.vertices[corners[1]].position - a, mesh.vertices[corners[2]].position - a);
+        if (isHidden(Normalized(front))) continue;
+        for (const std::uint32_t corner : corners) {
+            if (renumbered[corner] == kUnused) {
+                renumbered[corner] = static_cast<std::uint32_t>(kept.vertices.size());
+                kept.vertices.push_back(mesh.vertices[corner]);
+            }
+            kept.indices.push_back(renumbered[corner]);
+        }
+    }
+    return kept;
+}
 
 MaterialPtr LandMaterial() { return Grounded("Materials/Ground"); }
 MaterialPtr ZoningMaterial() { return Grounded("Materials/Zoning"); }

@@ -42,6 +42,10 @@ MeshRenderer& AddProp(SceneObject& parent, const std::string& name, const Model&
 void RegisterProp(Library& library, const std::string& name, Model model, MaterialPtr material = LandMaterial(),
                   const Vec3& position = {});
 
+/// The mesh without the triangles whose face turns the way that `isHidden` names, and without the corners that only
+/// they used.
+MeshData WithoutFaces(const MeshData& mesh, const std::function<bool(const Vec3& normal)>& isHidden);
+
 // Models, each standing on `base`.
 void ModelTree(MeshBuilder& mesh, const Vec3& base, float height, const Color& crown);
 void ModelPine(MeshBuilder& mesh, const Vec3& base, float height);

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "content/scenery/SceneryKit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -173,6 +176,36 @@ TEST_F(SceneryPartsTest, FollowersKeepTheirDistanceAndAShareOfTheSidewaysMove) {
 
     EXPECT_EQ(partly.Position(), Vec3(8, 2, 130));
     EXPECT_EQ(straight.Position(), Vec3(1, 2, 95));
+}
+
+TEST_F(SceneryPartsTest, ACityDistrictComesInFourCornersWithoutTheFacesThatLookDown) {
+    SceneObject& scene = SceneObject::Create("Scene");
+    Camera& camera = scene.AddChild("Camera").Add<Camera>();
+    content::scenery::AddCityFloor(scene, camera);
+    const SceneObject& city = *scene.FindDescendant("CityFloor");
+
+    std::set<std::pair<bool, bool>> corners;
+    Bounds district{Vec3(HUGE_VALF), Vec3(-HUGE_VALF)};
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const SceneObject* corner = city.FindDescendant("District" + std::to_string(quarter));
+        ASSERT_NE(corner, nullptr);
+        const MeshData& mesh = corner->Get<MeshRenderer>()->mesh->Data();
+        ASSERT_FALSE(mesh.indices.empty());
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const Vec3 a = mesh.vertices[mesh.indices[i]].position;
+            const Vec3 front = glm::cross(mesh.vertices[mesh.indices[i + 1]].position - a,
+                                          mesh.vertices[mesh.indices[i + 2]].position - a);
+            EXPECT_GT(glm::normalize(front).y, -0.99f) << "District" << quarter << ", triangle " << i / 3;
+        }
+        const Bounds& bounds = corner->Get<MeshRenderer>()->mesh->LocalBounds();
+        EXPECT_TRUE(bounds.min.x * bounds.max.x > 0 && bounds.min.z * bounds.max.z > 0) << "District" << quarter;
+        corners.emplace(bounds.min.x > 0, bounds.min.z > 0);
+        district.Include(bounds.min);
+        district.Include(bounds.max);
+    }
+    EXPECT_EQ(corners.size(), 4);
+    EXPECT_EQ(district.min.x, -district.max.x);
+    EXPECT_EQ(district.min.z, -district.max.z);
 }
 
 }  // namespace
