@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/spline/Spline.h"
@@ -52,6 +53,7 @@ private:
 
     void SampleRoad(const PlayerController& player);
     std::optional<Patch> Locate(const Collider& collider) const;
+    std::optional<Patch> LocateAnew(const Collider& collider) const;
     void Survey(const PlayerController& player, bool confused);
     /// Marks the gates that are not the best, and returns the best.
     std::optional<Gate> ChooseGate(const std::vector<Collider*>& colliders);
@@ -60,7 +62,8 @@ private:
     void Solve(float startOffset, float haste);
 
     std::vector<Row> m_Rows;
-    std::vector<int> m_Path;  // a column for each row
+    std::vector<int> m_Path;                                                      // a column for each row
+    mutable std::unordered_map<const Collider*, std::optional<Patch>> m_Located;  // the grid does not change
 };
 
 }  // namespace hh::playtest
