@@ -62,8 +62,9 @@ private:
     void Solve(float startOffset, float haste);
 
     std::vector<Row> m_Rows;
-    std::vector<int> m_Path;                                                      // a column for each row
-    mutable std::unordered_map<const Collider*, std::optional<Patch>> m_Located;  // the grid does not change
+    std::vector<int> m_Path;  // a column for each row
+    /// What `Locate` found, since the grid does not change once it is laid.
+    mutable std::unordered_map<const Collider*, std::optional<Patch>> m_Located;
 };
 
 }  // namespace hh::playtest
