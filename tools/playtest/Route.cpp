@@ -89,6 +89,12 @@ void Route::SampleRoad(const PlayerController& player) {
 }
 
 std::optional<Route::Patch> Route::Locate(const Collider& collider) const {
+    const auto [known, isNew] = m_Located.try_emplace(&collider);
+    if (isNew) known->second = LocateAnew(collider);
+    return known->second;
+}
+
+std::optional<Route::Patch> Route::LocateAnew(const Collider& collider) const {
     const Bounds bounds = collider.WorldBounds();
     const Vec3 center = bounds.Center();
     const auto nearest = std::ranges::min_element(
@@ -162,14 +168,17 @@ std::optional<Route::Gate> Route::ChooseGate(const std::vector<Collider*>& colli
         std::ranges::min(gates, {}, [](const Gate& gate) { return gate.patch.center.y; }).patch.center.y;
     std::erase_if(gates, [&](const Gate& gate) { return gate.patch.center.y > distance + 5; });
 
-    const auto tilesBehind = [&](const Gate& gate) {
-        return std::ranges::count_if(colliders, [&](const Collider* collider) {
-            const ColorBlock* tile = LaneTileOf(*collider);
-            return tile && tile->GetActiveColor() == gate.color &&
-                   Locate(*collider).value_or(Patch()).center.y > distance;
-        });
-    };
-    const Gate best = *std::ranges::max_element(gates, {}, tilesBehind);
+    std::vector<std::pair<BlockColor, float>> tiles;  // their colours, and how far ahead they are
+    for (const Collider* collider : colliders) {
+        if (const ColorBlock* tile = LaneTileOf(*collider))
+            tiles.emplace_back(tile->GetActiveColor(), Locate(*collider).value_or(Patch()).center.y);
+    }
+    std::vector<std::ptrdiff_t> tilesBehind;
+    for (const Gate& gate : gates) {
+        tilesBehind.push_back(std::ranges::count_if(
+            tiles, [&](const auto& tile) { return tile.first == gate.color && tile.second > distance; }));
+    }
+    const Gate best = gates[std::ranges::max_element(tilesBehind) - tilesBehind.begin()];
     for (const Gate& gate : gates) {
         if (gate.color != best.color) Mark(gate.patch, {{}, {1, 2}}, kWrongGate);
     }

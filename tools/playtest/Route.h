@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/spline/Spline.h"
@@ -52,6 +53,7 @@ private:
 
     void SampleRoad(const PlayerController& player);
     std::optional<Patch> Locate(const Collider& collider) const;
+    std::optional<Patch> LocateAnew(const Collider& collider) const;
     void Survey(const PlayerController& player, bool confused);
     /// Marks the gates that are not the best, and returns the best.
     std::optional<Gate> ChooseGate(const std::vector<Collider*>& colliders);
@@ -61,6 +63,8 @@ private:
 
     std::vector<Row> m_Rows;
     std::vector<int> m_Path;  // a column for each row
+    /// What `Locate` found, since the grid does not change once it is laid.
+    mutable std::unordered_map<const Collider*, std::optional<Patch>> m_Located;
 };
 
 }  // namespace hh::playtest

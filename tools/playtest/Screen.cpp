@@ -32,23 +32,49 @@ void LookAtCanvas(const SceneObject& canvas, Screen& screen) {
     if (text && text->text.starts_with('x')) screen.multiplier = std::strtof(text->text.c_str() + 1, nullptr);
 }
 
-void LookAtAll(const std::vector<SceneObject*>& objects, Screen& screen) {
-    for (const SceneObject* object : objects) {
-        if (!object->IsActiveSelf() || object->Get<EnvironmentGenerator>())
-            continue;  // the track is large, and has no UI
-        if (object->Get<Canvas>()) {
-            LookAtCanvas(*object, screen);
-        } else {
-            LookAtAll(object->Children(), screen);
-        }
+/// Where an object comes in a walk of the hierarchy, as its own and its ancestors' places among their siblings,
+/// from the root down; none if it hangs from no root of a scene.
+std::optional<std::vector<std::ptrdiff_t>> HierarchyPlace(const SceneObject& object) {
+    std::vector<std::ptrdiff_t> place;
+    const SceneObject* at = &object;
+    for (; at->Parent(); at = at->Parent()) {
+        const auto& siblings = at->Parent()->Children();
+        place.push_back(std::ranges::find(siblings, at) - siblings.begin());
     }
+    const auto& roots = Scenes::Roots();
+    const auto root = std::ranges::find(roots, at);
+    if (root == roots.end()) return std::nullopt;
+    place.push_back(root - roots.begin());
+    std::ranges::reverse(place);
+    return place;
+}
+
+/// The outermost canvases that are shown, in hierarchy order. The scene's list of enabled canvases points to them, so
+/// that the rest of the scene need not be searched.
+std::vector<const SceneObject*> ShownCanvases() {
+    std::vector<std::pair<std::vector<std::ptrdiff_t>, const SceneObject*>> found;
+    for (const Canvas* canvas : Canvas::Enabled()) {
+        const SceneObject* outermost = nullptr;
+        bool shown = true;
+        for (const SceneObject* at = &canvas->Object(); at && shown; at = at->Parent()) {
+            shown = at->IsActiveSelf() && !at->Get<EnvironmentGenerator>();  // the track is large, and has no UI
+            if (at->Get<Canvas>()) outermost = at;
+        }
+        if (!shown || std::ranges::any_of(found, [&](const auto& entry) { return entry.second == outermost; }))
+            continue;
+        if (auto place = HierarchyPlace(*outermost)) found.emplace_back(std::move(*place), outermost);
+    }
+    std::ranges::sort(found);
+    std::vector<const SceneObject*> canvases;
+    for (const auto& entry : found) canvases.push_back(entry.second);
+    return canvases;
 }
 
 }  // namespace
 
 Screen Screen::Look() {
     Screen screen;
-    LookAtAll(Scenes::Roots(), screen);
+    for (const SceneObject* canvas : ShownCanvases()) LookAtCanvas(*canvas, screen);
     return screen;
 }
 

@@ -9,6 +9,10 @@ namespace {
 
 /// Further than anything travels in a step: a longer move is a jump, and touches nothing on the way.
 constexpr float kLongestSweep = 14;
+/// How far a moving collider may go before its leaf is placed again.
+constexpr float kRoom = 0.5f;
+/// New leaves that a tree takes before it may be built again.
+constexpr int kRebuildAfter = 64;
 
 btDbvtVolume VolumeOf(const Bounds& bounds) { return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)); }
 
@@ -91,7 +95,7 @@ void ColliderIndex::Refresh(ColliderProxy& proxy) {
     const bool isNew = !proxy.leaf;
     if (!isNew && proxy.worldVersion == proxy.object.WorldVersion() && proxy.mesh == mesh &&
         proxy.meshVersion == meshVersion) {
-        if (proxy.isFreeSolid != IsFreeSolid(proxy)) Place(proxy, proxy.leaf->volume);
+        if (proxy.isFreeSolid != IsFreeSolid(proxy)) Place(proxy, proxy.volume);
         return;
     }
 
@@ -115,11 +119,18 @@ void ColliderIndex::Refresh(ColliderProxy& proxy) {
 
 // The volume is a copy, since it may be the old leaf's own.
 void ColliderIndex::Place(ColliderProxy& proxy, btDbvtVolume volume) {
+    proxy.volume = volume;
     const bool isFreeSolid = IsFreeSolid(proxy);
-    if (proxy.leaf && proxy.isFreeSolid == isFreeSolid) return TreeOf(isFreeSolid).update(proxy.leaf, volume);
+    if (proxy.leaf && proxy.isFreeSolid == isFreeSolid) {
+        // A leaf that moves is given room, so that it need not be placed again while it stays inside.
+        if (proxy.leaf->volume.Contain(volume)) return;
+        volume.Expand(btVector3(kRoom, kRoom, kRoom));
+        return TreeOf(isFreeSolid).update(proxy.leaf, volume);
+    }
     if (proxy.leaf) TreeOf(proxy.isFreeSolid).remove(proxy.leaf);
     proxy.isFreeSolid = isFreeSolid;
     proxy.leaf = TreeOf(isFreeSolid).insert(volume, &proxy);
+    ++(isFreeSolid ? m_AddedToFreeSolids : m_AddedToTree);
 }
 
 void ColliderIndex::FindContacts(std::vector<Contact>& contacts) {
@@ -129,9 +140,16 @@ void ColliderIndex::FindContacts(std::vector<Contact>& contacts) {
         Refresh(proxy);
         if (proxy.needsTest && proxy.leaf) m_ToTest.push_back(&proxy);
     });
-    // The track is laid in order of distance, which left alone would make the tree a long chain.
-    m_Tree.optimizeIncremental(2);
-    m_FreeSolids.optimizeIncremental(2);
+    // The track is laid in order of distance, which left alone would make the tree a long chain: after many new leaves
+    // a tree is built again from the top, and otherwise bettered a little in each step.
+    for (auto& [tree, added] : {std::pair{&m_Tree, &m_AddedToTree}, std::pair{&m_FreeSolids, &m_AddedToFreeSolids}}) {
+        if (*added > kRebuildAfter && *added * 4 > tree->m_leaves) {
+            tree->optimizeTopDown();
+            *added = 0;
+        } else {
+            tree->optimizeIncremental(2);
+        }
+    }
 
     for (ColliderProxy* proxy : m_ToTest) Test(*proxy, contacts);
     for (ColliderProxy* proxy : m_ToTest) {
@@ -177,16 +195,21 @@ bool ColliderIndex::CanTouch(const ColliderProxy& a, const ColliderProxy& b) con
 
 const std::vector<ColliderProxy*>& ColliderIndex::Query(const Bounds& bounds, Scope scope) {
     struct Collector : btDbvt::ICollide {
-        explicit Collector(std::vector<ColliderProxy*>& into) : found(into) {}
+        Collector(std::vector<ColliderProxy*>& into, const btDbvtVolume& volume) : found(into), volume(volume) {}
         using ICollide::Process;
-        void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<ColliderProxy*>(leaf->data)); }
+        // A leaf's own volume may be larger than the collider's.
+        void Process(const btDbvtNode* leaf) override {
+            auto* proxy = static_cast<ColliderProxy*>(leaf->data);
+            if (Intersect(proxy->volume, volume)) found.push_back(proxy);
+        }
         std::vector<ColliderProxy*>& found;
+        const btDbvtVolume& volume;
     };
     m_Found.clear();
-    Collector collector(m_Found);
-    m_Tree.collideTVNoStackAlloc(m_Tree.m_root, VolumeOf(bounds), m_Stack, collector);
-    if (scope == Scope::Everything)
-        m_FreeSolids.collideTVNoStackAlloc(m_FreeSolids.m_root, VolumeOf(bounds), m_Stack, collector);
+    const btDbvtVolume volume = VolumeOf(bounds);
+    Collector collector(m_Found, volume);
+    m_Tree.collideTVNoStackAlloc(m_Tree.m_root, volume, m_Stack, collector);
+    if (scope == Scope::Everything) m_FreeSolids.collideTVNoStackAlloc(m_FreeSolids.m_root, volume, m_Stack, collector);
     // The tree's order depends on addresses; the order of enabling is the same in every run.
     std::ranges::sort(m_Found, {}, &ColliderProxy::slot);
     return m_Found;

@@ -40,6 +40,7 @@ struct ColliderProxy {
     Vec3 testedCenter;  // where it was when its contacts were last found
     Vec3 motion;        // since then, if it is swept
     std::int64_t testedStep = -1;
+    btDbvtVolume volume;  // its own, within the leaf's
     btDbvtNode* leaf = nullptr;
     bool isFreeSolid = false;  // which tree the leaf is in
     std::vector<Touch> touching;
@@ -81,6 +82,8 @@ private:
     EnabledList<ColliderProxy> m_Proxies;
     btDbvt m_Tree;
     btDbvt m_FreeSolids;
+    int m_AddedToTree = 0;  // leaves since it was last built from the top
+    int m_AddedToFreeSolids = 0;
     btNodeStack m_Stack;
     std::vector<ColliderProxy*> m_Found;
     std::vector<ColliderProxy*> m_ToTest;

@@ -1,6 +1,10 @@
 #include "engine/render/Texture.h"
 
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include <SDL_image.h>
@@ -16,15 +20,47 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-Bitmap Decode(const std::string& path) {
+/// A number of pixels, as a drawing's own width or height gives it: "256" or "256px".
+std::optional<float> Length(std::string_view text) {
+    if (text.ends_with("px")) text.remove_suffix(2);
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value > 0) || !std::isfinite(value)) return {};
+    return value;
+}
+
+/// The size that the decoder gives a drawing at its own scale, if its first tag states it in pixels.
+std::optional<Int2> StatedSize(std::string_view drawing) {
+    const auto start = drawing.find("<svg");
+    if (start == std::string_view::npos) return {};
+    const std::string_view tag = drawing.substr(start, drawing.find('>', start) - start);
+    const auto attribute = [&](std::string_view name) -> std::optional<float> {
+        for (auto at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+            const std::string_view rest = tag.substr(at + name.size());
+            if (!std::isspace(static_cast<unsigned char>(tag[at - 1])) || !rest.starts_with("=\"")) continue;
+            return Length(rest.substr(2, rest.find('"', 2) - 2));
+        }
+        return {};
+    };
+    const auto width = attribute("width"), height = attribute("height");
+    if (!width || !height) return {};
+    return Int2(static_cast<int>(std::ceil(*width)), static_cast<int>(std::ceil(*height)));
+}
+
+/// Reads and checks the file, and decodes it unless `sizeOnly` and it is a drawing that states its size: that one is
+/// still parsed and drawn, to refuse what cannot be, but at a single pixel.
+Bitmap Decode(const std::string& path, bool sizeOnly = false) {
     const std::string bytes = Resources::Read(path);
     if (bytes.empty()) throw AssetError(path, "is empty");
     // The decoder draws what it can of a cut drawing, without a word.
     const std::string_view drawing(bytes.data(), bytes.find_last_not_of(" \t\r\n") + 1);
     if (path.ends_with(".svg") && !drawing.ends_with("</svg>")) throw AssetError(path, "is cut short: it lacks </svg>");
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface surface(IMG_Load_RW(stream, 1), SDL_FreeSurface);
+    const std::optional<Int2> stated = sizeOnly && IMG_isSVG(stream) ? StatedSize(drawing) : std::nullopt;
+    const Surface surface(stated ? IMG_LoadSizedSVG_RW(stream, 1, 1) : IMG_Load_RW(stream, 0), SDL_FreeSurface);
+    SDL_RWclose(stream);
     if (!surface) throw AssetError(path, IMG_GetError());
+    if (stated) return {*stated, {}};
     return ToBitmap(surface.get());
 }
 
@@ -55,9 +91,9 @@ TexturePtr Texture::Load(std::string_view resourcePath) {
     static AppScoped<NamedCache<Texture>> textures;
     return textures->Get(resourcePath, [&] {
         if (!Resources::Find(resourcePath)) throw AssetError(resourcePath, "no such picture");
-        // Decoded now, so that a damaged picture stops the game where it is named rather than when it is first drawn,
+        // Checked now, so that a damaged picture stops the game where it is named rather than when it is first drawn,
         // but only its size is kept: a run without drawing holds no pixels, and drawing decodes it again.
-        auto texture = std::make_shared<Texture>(Bitmap{Decode(std::string(resourcePath)).size, {}});
+        auto texture = std::make_shared<Texture>(Decode(std::string(resourcePath), true));
         texture->m_ResourcePath = resourcePath;
         return texture;
     });

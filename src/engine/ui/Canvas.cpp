@@ -62,8 +62,7 @@ void Walk(const SceneObject& object, const UIFrame& frame, Inherited state, Matt
 
 template <class Matters, class Visit>
 void WalkAll(Matters matters, Visit visit) {
-    std::vector<const Canvas*> canvases;
-    s_Canvases->ForEach([&](const Canvas& canvas) { canvases.push_back(&canvas); });
+    std::vector<const Canvas*> canvases = Canvas::Enabled();
     std::ranges::stable_sort(canvases, {}, &Canvas::sortOrder);
 
     for (const Canvas* canvas : canvases) {
@@ -100,6 +99,12 @@ SceneObject* Canvas::HitTest(const Vec2& screen) {
                 if (graphic.hitTarget && frame.Contains(screen)) hit = &graphic.Object();
             });
     return hit;
+}
+
+std::vector<const Canvas*> Canvas::Enabled() {
+    std::vector<const Canvas*> canvases;
+    s_Canvases->ForEach([&](const Canvas& canvas) { canvases.push_back(&canvas); });
+    return canvases;
 }
 
 void Canvas::OnEnable() { s_Canvases->Add(*this, m_Slot); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/UIDrawList.h"
 #include "engine/ui/UIRect.h"
 
@@ -15,6 +17,9 @@ public:
 
     /// Higher is in front; among equals, the one enabled last.
     int sortOrder;
+
+    /// The enabled ones, in the order they were enabled.
+    static std::vector<const Canvas*> Enabled();
 
     static Vec2 CurrentSize();
     static float PixelsPerUnit();

@@ -1,3 +1,4 @@
+#include "engine/core/Resources.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -229,6 +230,25 @@ TEST_F(RendererTest, APictureFromAFileLetsItsPixelsGoOnceTheGpuHasThemAndDecodes
     EXPECT_FALSE(coin->HoldsPixels());
     EXPECT_EQ(coin->Pixels().pixels, decoded.pixels);
     EXPECT_THAT(Pixel({55, 15}), Shows(kGreen));
+}
+
+TEST_F(RendererTest, APictureLoadedWithoutItsPixelsHasTheSizeThatItDecodesAt) {
+    const std::string_view drawings[] = {
+        R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="3" width="40.5px" height="7"><rect width="9" height="9"/></svg>)",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 30 12"><rect width="9" height="9"/></svg>)",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="2in" height="1in"><rect width="9" height="9"/></svg>)",
+    };
+    std::vector<std::string> paths;
+    for (const std::string& icon : Resources::List("Icons", ".svg")) paths.push_back("Icons/" + icon + ".svg");
+    for (std::size_t i = 0; i < std::size(drawings); ++i) {
+        paths.push_back("Icons/Made" + std::to_string(i) + ".svg");
+        OverrideAsset(paths.back(), drawings[i]);
+    }
+    for (const std::string& path : paths) {
+        const TexturePtr picture = Texture::Load(path);
+        const Int2 size = picture->Size();
+        EXPECT_EQ(size, picture->Pixels().size) << path;
+    }
 }
 
 TEST_F(RendererTest, APageOfStillsFillsInOverSeveralFrames) {
