@@ -47,7 +47,7 @@ std::optional<Int2> StatedSize(std::string_view drawing) {
     return Int2(static_cast<int>(std::ceil(*width)), static_cast<int>(std::ceil(*height)));
 }
 
-/// Reads and checks the file, and decodes it unless `sizeOnly` and it is a drawing that states its size: that one is
+/// Reads, checks and decodes the file. With `sizeOnly` the pixels are not kept, and a drawing that states its size is
 /// still parsed and drawn, to refuse what cannot be, but at a single pixel.
 Bitmap Decode(const std::string& path, bool sizeOnly = false) {
     const std::string bytes = Resources::Read(path);
@@ -61,6 +61,7 @@ Bitmap Decode(const std::string& path, bool sizeOnly = false) {
     SDL_RWclose(stream);
     if (!surface) throw AssetError(path, IMG_GetError());
     if (stated) return {*stated, {}};
+    if (sizeOnly) return {{surface->w, surface->h}, {}};
     return ToBitmap(surface.get());
 }
 
