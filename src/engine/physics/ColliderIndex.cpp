@@ -14,6 +14,8 @@ constexpr float kRoom = 0.5f;
 /// New leaves that a tree takes before it may be built again.
 constexpr int kRebuildAfter = 64;
 
+constexpr unsigned Bit(int kind) { return 1u << kind; }
+
 btDbvtVolume VolumeOf(const Bounds& bounds) { return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)); }
 
 Bounds SweptBounds(const ColliderProxy& proxy) {
@@ -24,10 +26,6 @@ Bounds SweptBounds(const ColliderProxy& proxy) {
 }
 
 bool IsFrozen(const RigidBody* body) { return body && body->IsFrozen() && !body->IsKinematic(); }
-
-bool IsFreeSolid(const ColliderProxy& proxy) {
-    return proxy.body && proxy.body->IsFree() && !proxy.collider.IsTrigger();
-}
 
 bool IsFinite(const Bounds& bounds) {
     const Vec3 size = bounds.Size();
@@ -66,7 +64,7 @@ void ColliderIndex::Add(ColliderProxy& proxy) {
 void ColliderIndex::Remove(ColliderProxy& proxy) {
     m_Proxies.Remove(proxy.slot);
     DropStill(proxy);
-    if (proxy.leaf) TreeOf(proxy.isFreeSolid).remove(std::exchange(proxy.leaf, nullptr));
+    if (proxy.leaf) m_Trees[proxy.tree].remove(std::exchange(proxy.leaf, nullptr));
     for (const auto& touch : proxy.touching)
         std::erase(touch.other->touching, ColliderProxy::Touch{&proxy, touch.isTrigger});
     proxy.touching.clear();
@@ -95,7 +93,7 @@ void ColliderIndex::Refresh(ColliderProxy& proxy) {
     const bool isNew = !proxy.leaf;
     if (!isNew && proxy.worldVersion == proxy.object.WorldVersion() && proxy.mesh == mesh &&
         proxy.meshVersion == meshVersion) {
-        if (proxy.isFreeSolid != IsFreeSolid(proxy)) Place(proxy, proxy.volume);
+        if (proxy.tree != KindOf(proxy)) Place(proxy, proxy.volume);
         return;
     }
 
@@ -117,20 +115,26 @@ void ColliderIndex::Refresh(ColliderProxy& proxy) {
     Place(proxy, volume);
 }
 
+ColliderIndex::Kind ColliderIndex::KindOf(const ColliderProxy& proxy) {
+    if (proxy.collider.IsTrigger()) return kTrigger;
+    if (IsFrozen(proxy.body)) return kFrozenSolid;
+    return proxy.body && proxy.body->IsFree() ? kFreeSolid : kOtherSolid;
+}
+
 // The volume is a copy, since it may be the old leaf's own.
 void ColliderIndex::Place(ColliderProxy& proxy, btDbvtVolume volume) {
     proxy.volume = volume;
-    const bool isFreeSolid = IsFreeSolid(proxy);
-    if (proxy.leaf && proxy.isFreeSolid == isFreeSolid) {
+    const Kind kind = KindOf(proxy);
+    if (proxy.leaf && proxy.tree == kind) {
         // A leaf that moves is given room, so that it need not be placed again while it stays inside.
         if (proxy.leaf->volume.Contain(volume)) return;
         volume.Expand(btVector3(kRoom, kRoom, kRoom));
-        return TreeOf(isFreeSolid).update(proxy.leaf, volume);
+        return m_Trees[kind].update(proxy.leaf, volume);
     }
-    if (proxy.leaf) TreeOf(proxy.isFreeSolid).remove(proxy.leaf);
-    proxy.isFreeSolid = isFreeSolid;
-    proxy.leaf = TreeOf(isFreeSolid).insert(volume, &proxy);
-    ++(isFreeSolid ? m_AddedToFreeSolids : m_AddedToTree);
+    if (proxy.leaf) m_Trees[proxy.tree].remove(proxy.leaf);
+    proxy.tree = kind;
+    proxy.leaf = m_Trees[kind].insert(volume, &proxy);
+    ++m_Added[kind];
 }
 
 void ColliderIndex::FindContacts(std::vector<Contact>& contacts) {
@@ -142,12 +146,12 @@ void ColliderIndex::FindContacts(std::vector<Contact>& contacts) {
     });
     // The track is laid in order of distance, which left alone would make the tree a long chain: after many new leaves
     // a tree is built again from the top, and otherwise bettered a little in each step.
-    for (auto& [tree, added] : {std::pair{&m_Tree, &m_AddedToTree}, std::pair{&m_FreeSolids, &m_AddedToFreeSolids}}) {
-        if (*added > kRebuildAfter && *added * 4 > tree->m_leaves) {
-            tree->optimizeTopDown();
-            *added = 0;
+    for (int kind = 0; kind < kKinds; ++kind) {
+        if (m_Added[kind] > kRebuildAfter && m_Added[kind] * 4 > m_Trees[kind].m_leaves) {
+            m_Trees[kind].optimizeTopDown();
+            m_Added[kind] = 0;
         } else {
-            tree->optimizeIncremental(2);
+            m_Trees[kind].optimizeIncremental(2);
         }
     }
 
@@ -164,17 +168,25 @@ void ColliderIndex::Test(ColliderProxy& proxy, std::vector<Contact>& contacts) {
     proxy.testedStep = m_Step;
     const auto isSettled = [this](const ColliderProxy& other) { return other.testedStep == m_Step; };
 
-    // A solid that is not frozen touches only triggers and frozen bodies here, so never the solid of a free body.
-    const bool meetsFreeSolids = proxy.collider.IsTrigger() || IsFrozen(proxy.body);
+    // As `CanTouch` has it: a trigger touches every kind, a frozen solid every kind but its own, and the other solids
+    // only triggers and frozen solids.
+    const Kinds kinds = proxy.tree == kTrigger       ? kEvery
+                        : proxy.tree == kFrozenSolid ? kEvery & ~Bit(kFrozenSolid)
+                                                     : Bit(kTrigger) | Bit(kFrozenSolid);
     m_Touches.clear();
-    for (ColliderProxy* other :
-         Query(SweptBounds(proxy), meetsFreeSolids ? Scope::Everything : Scope::WithoutFreeSolids)) {
+    for (ColliderProxy* other : Query(SweptBounds(proxy), kinds)) {
         if (isSettled(*other) || !CanTouch(proxy, *other)) continue;
+        const ColliderProxy::Touch touch{other, proxy.collider.IsTrigger() || other->collider.IsTrigger()};
+        // Of a touch that goes on, such as a kicked piece's on a tile, only whether it still overlaps matters.
+        const bool isKnown = std::ranges::find(proxy.touching, touch) != proxy.touching.end();
+        if (isKnown && SurelyOverlap(proxy.shape, other->shape)) {
+            m_Touches.push_back(touch);
+            continue;
+        }
         const auto when = FirstOverlap(proxy.shape, proxy.motion - other->motion, other->shape);
         if (!when) continue;
-        const ColliderProxy::Touch touch{other, proxy.collider.IsTrigger() || other->collider.IsTrigger()};
         m_Touches.push_back(touch);
-        if (std::ranges::find(proxy.touching, touch) != proxy.touching.end()) continue;
+        if (isKnown) continue;
         proxy.touching.push_back(touch);
         other->touching.push_back({&proxy, touch.isTrigger});
         contacts.push_back(Entering(proxy, *other, touch.isTrigger, *when));
@@ -194,6 +206,10 @@ bool ColliderIndex::CanTouch(const ColliderProxy& a, const ColliderProxy& b) con
 }
 
 const std::vector<ColliderProxy*>& ColliderIndex::Query(const Bounds& bounds, Scope scope) {
+    return Query(bounds, scope == Scope::Everything ? kEvery : Bit(kOtherSolid));
+}
+
+const std::vector<ColliderProxy*>& ColliderIndex::Query(const Bounds& bounds, Kinds kinds) {
     struct Collector : btDbvt::ICollide {
         Collector(std::vector<ColliderProxy*>& into, const btDbvtVolume& volume) : found(into), volume(volume) {}
         using ICollide::Process;
@@ -208,8 +224,9 @@ const std::vector<ColliderProxy*>& ColliderIndex::Query(const Bounds& bounds, Sc
     m_Found.clear();
     const btDbvtVolume volume = VolumeOf(bounds);
     Collector collector(m_Found, volume);
-    m_Tree.collideTVNoStackAlloc(m_Tree.m_root, volume, m_Stack, collector);
-    if (scope == Scope::Everything) m_FreeSolids.collideTVNoStackAlloc(m_FreeSolids.m_root, volume, m_Stack, collector);
+    for (int kind = 0; kind < kKinds; ++kind) {
+        if (kinds & Bit(kind)) m_Trees[kind].collideTVNoStackAlloc(m_Trees[kind].m_root, volume, m_Stack, collector);
+    }
     // The tree's order depends on addresses; the order of enabling is the same in every run.
     std::ranges::sort(m_Found, {}, &ColliderProxy::slot);
     return m_Found;

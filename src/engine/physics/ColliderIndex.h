@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -42,7 +43,7 @@ struct ColliderProxy {
     std::int64_t testedStep = -1;
     btDbvtVolume volume;  // its own, within the leaf's
     btDbvtNode* leaf = nullptr;
-    bool isFreeSolid = false;  // which tree the leaf is in
+    int tree = 0;  // which the leaf is in
     std::vector<Touch> touching;
     std::unique_ptr<StillObject> still;
 };
@@ -63,27 +64,32 @@ public:
     /// Catches up with the objects' poses. Free bodies' colliders wait for `FindContacts`.
     void Refresh();
     void FindContacts(std::vector<Contact>& contacts);
-    /// Solids of free bodies, such as kicked pieces, lie in heaps that most queries have no use for.
-    enum class Scope { Everything, WithoutFreeSolids };
+    /// Obstacles are solids that are neither frozen nor free, and so all that free bodies land on.
+    enum class Scope { Everything, Obstacles };
     /// Valid until the next query.
     const std::vector<ColliderProxy*>& Query(const Bounds& bounds, Scope scope = Scope::Everything);
 
 private:
+    /// A tree for each kind of collider, so that a sweep walks only those that it can touch: a stack of frozen pieces
+    /// never meets itself, and a free piece meets only triggers and frozen bodies.
+    enum Kind { kTrigger, kFrozenSolid, kFreeSolid, kOtherSolid, kKinds };
+    using Kinds = unsigned;  // a bit for each
+    static constexpr Kinds kEvery = (1u << kKinds) - 1;
+
+    static Kind KindOf(const ColliderProxy& proxy);
     void Refresh(ColliderProxy& proxy);
     /// Into the tree that it belongs in now.
     void Place(ColliderProxy& proxy, btDbvtVolume volume);
-    btDbvt& TreeOf(bool isFreeSolid) { return isFreeSolid ? m_FreeSolids : m_Tree; }
     void DropStill(ColliderProxy& proxy);
     void Test(ColliderProxy& proxy, std::vector<Contact>& contacts);
     bool CanTouch(const ColliderProxy& a, const ColliderProxy& b) const;
+    const std::vector<ColliderProxy*>& Query(const Bounds& bounds, Kinds kinds);
 
     const LayerTable& m_Layers;
     std::function<void(ColliderProxy&)> m_BeforeStillDropped;
     EnabledList<ColliderProxy> m_Proxies;
-    btDbvt m_Tree;
-    btDbvt m_FreeSolids;
-    int m_AddedToTree = 0;  // leaves since it was last built from the top
-    int m_AddedToFreeSolids = 0;
+    std::array<btDbvt, kKinds> m_Trees;
+    std::array<int, kKinds> m_Added{};  // leaves since each was last built from the top
     btNodeStack m_Stack;
     std::vector<ColliderProxy*> m_Found;
     std::vector<ColliderProxy*> m_ToTest;

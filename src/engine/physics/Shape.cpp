@@ -7,6 +7,9 @@ namespace hh {
 namespace {
 
 constexpr float kTouchTolerance = 0.002f;
+/// How deep a centre must lie for `SurelyOverlap`: far more than the tolerance, and than the rounding of the positions
+/// of a long track.
+constexpr float kSureDepth = 0.05f;
 
 /// Two boxes overlap exactly while no axis of theirs, and no cross of two such axes, separates them.
 std::optional<float> BoxAgainstBox(const Shape& a, const Vec3& motion, const Shape& b) {
@@ -50,6 +53,12 @@ std::optional<float> SphereAgainst(const Shape& sphere, const Vec3& motion, cons
     }
 }
 
+/// A box overlaps another by at least `kSureDepth` on every axis while its centre lies that deep inside it.
+bool HoldsCenterDeep(const Shape& box, const Vec3& point) {
+    const Vec3 local = glm::abs(glm::conjugate(box.rotation) * (point - box.center));
+    return glm::all(glm::lessThan(local, box.halfSize - kSureDepth));
+}
+
 }  // namespace
 
 Shape Shape::Of(const Collider& collider) {
@@ -83,6 +92,11 @@ std::optional<float> FirstOverlap(const Shape& a, const Vec3& motion, const Shap
     if (a.kind == Shape::Kind::Sphere) return SphereAgainst(a, motion, b);
     if (b.kind == Shape::Kind::Sphere) return SphereAgainst(b, -motion, a);
     return BoxAgainstBox(a, motion, b);
+}
+
+bool SurelyOverlap(const Shape& a, const Shape& b) {
+    if (a.kind != Shape::Kind::Box || b.kind != Shape::Kind::Box) return false;
+    return HoldsCenterDeep(b, a.center) || HoldsCenterDeep(a, b.center);
 }
 
 }  // namespace hh

@@ -28,4 +28,8 @@ struct Shape {
 /// overlapped, if they did. Merely touching does not count, and triangles overlap nothing.
 std::optional<float> FirstOverlap(const Shape& a, const Vec3& motion, const Shape& b);
 
+/// Whether two boxes overlap for certain where they are now, since the centre of one lies deep inside the other: then
+/// `FirstOverlap` finds them overlapping too, whatever the motion. Much cheaper, and false where in doubt.
+bool SurelyOverlap(const Shape& a, const Shape& b);
+
 }  // namespace hh

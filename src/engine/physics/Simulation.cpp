@@ -107,7 +107,7 @@ void Simulation::BringInSurroundings(float seconds, ColliderIndex& index) {
     index.Refresh();
     m_Bodies.ForEach([&](const FreeBody& body) {
         if (!body.simulated->isActive() || body.colliders.empty()) return;
-        for (ColliderProxy* proxy : index.Query(body.Reach(seconds), ColliderIndex::Scope::WithoutFreeSolids)) {
+        for (ColliderProxy* proxy : index.Query(body.Reach(seconds), ColliderIndex::Scope::Obstacles)) {
             if (!proxy->IsObstacle() || proxy->Still().getBroadphaseHandle()) continue;
             proxy->Still().setUserPointer(proxy);
             m_World->dynamics.addCollisionObject(&proxy->Still(), static_cast<int>(LayerMask{proxy->layer}.Bits()),

@@ -68,6 +68,27 @@ TEST_F(PhysicsTest, AFastFrozenBodyMeetsThinThingsInTheOrderOfItsPath) {
     EXPECT_EQ(runner.Object().Position(), Vec3(0, 0, 12));
 }
 
+TEST_F(PhysicsTest, ATouchLastsExactlyAsLongAsTheOverlapWhetherDeepOrShallow) {
+    // Turned, so that it is 12 wide and 2 deep.
+    Box("zone", {}, {2, 2, 12}, true).SetEulerAngles({0, 90, 0});
+    RigidBody& runner = Piece({0, 0.5f, -4});
+    runner.continuous = false;
+    runner.SetFrozen(true);
+    auto& witness = runner.Object().Add<Witness>();
+    Step(2);
+
+    // Its centre passes through the zone's middle, while it is 2 deep too.
+    std::vector<float> seenAt;
+    for (float z = -4; z <= 4; z += 0.25f) {
+        runner.Object().SetPosition({0, 0.5f, z});
+        Step();
+        if (witness.seen.size() > seenAt.size()) seenAt.push_back(z);
+    }
+
+    EXPECT_THAT(witness.seen, ElementsAre("enter zone", "exit zone"));
+    EXPECT_THAT(seenAt, ElementsAre(-1.75f, 2.0f));
+}
+
 TEST_F(PhysicsTest, AJumpAndLayersThatDoNotMeetTouchNothing) {
     Box("passed", {0, 0, 20}, Vec3(2), true);
     SceneObject& foreign = Box("foreign", {0, 0, 50}, Vec3(2), true);
