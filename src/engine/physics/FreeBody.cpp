@@ -33,6 +33,7 @@ void FreeBody::Build() {
     const Quat toBody = glm::conjugate(current.rotation);
     objectOffset = {toBody * (object.Position() - current.position), toBody * object.Rotation()};
     shownVersion = object.LocalVersion();
+    shownAtRest.reset();
 
     if (forms.size() > 1) {
         auto whole = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/false);
@@ -100,10 +101,15 @@ void FreeBody::AfterStep() {
 void FreeBody::Show(float fraction) {
     SceneObject& object = owner.Object();
     if (!simulated || shownVersion != object.LocalVersion()) return;  // the game has put it somewhere else
-    const Quat rotation = Slerp(previous.rotation, current.rotation, fraction);
-    object.SetPosition(Lerp(previous.position, current.position, fraction) + rotation * objectOffset.position);
+    // At rest every share of the way is the same place, which the object still shows unless something above it moved.
+    const bool atRest = previous.position == current.position && previous.rotation == current.rotation;
+    if (atRest && shownAtRest == object.WorldVersion()) return;
+    const float share = atRest ? 1 : fraction;
+    const Quat rotation = Slerp(previous.rotation, current.rotation, share);
+    object.SetPosition(Lerp(previous.position, current.position, share) + rotation * objectOffset.position);
     object.SetRotation(rotation * objectOffset.rotation);
     shownVersion = object.LocalVersion();
+    shownAtRest = atRest ? std::optional(object.WorldVersion()) : std::nullopt;
 }
 
 Bounds FreeBody::Reach(float seconds) const {

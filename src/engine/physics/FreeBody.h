@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/physics/BulletBridge.h"
@@ -43,6 +44,7 @@ struct FreeBody {
     Pose current;
     Pose objectOffset;  // the object's pose, seen from the centre of mass
     std::uint32_t shownVersion = 0;
+    std::optional<std::uint32_t> shownAtRest;  // the object's world version when it last showed the body at rest
 
     std::vector<Ref<Collider>> colliders;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;  // the last is the whole

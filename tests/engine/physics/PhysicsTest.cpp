@@ -180,6 +180,13 @@ TEST_F(PhysicsTest, AFreeBodyGlidesInSlowMotionIgnoresItsParentAndCanBeTeleporte
     piece.Object().SetPosition({0, 50, 0});
     Step(10);
     EXPECT_NEAR(piece.Object().Position().y, 50, 1e-3);
+
+    piece.SetVelocity({});
+    ASSERT_TRUE(RunUntil([&] { return piece.IsResting(); }, 3));
+    const Vec3 resting = piece.Object().Position();
+    carrier.SetPosition({40, 0, 0});
+    Step(2);
+    EXPECT_NEAR(glm::distance(piece.Object().Position(), resting), 0, 1e-3) << "nor does it follow it at rest";
 }
 
 TEST_F(PhysicsTest, CastsAndFallingBodiesFindMeshGroundAsItIsNow) {
