@@ -9,8 +9,9 @@ namespace {
 
 /// Further than anything travels in a step: a longer move is a jump, and touches nothing on the way.
 constexpr float kLongestSweep = 14;
-/// How far a moving collider may go before its leaf is placed again.
+/// How far a moving collider may go before its leaf is placed again, and how many more steps of its last move ahead.
 constexpr float kRoom = 0.5f;
+constexpr float kStepsAhead = 4;
 /// New leaves that a tree takes before it may be built again.
 constexpr int kRebuildAfter = 64;
 
@@ -93,7 +94,7 @@ void ColliderIndex::Refresh(ColliderProxy& proxy) {
     const bool isNew = !proxy.leaf;
     if (!isNew && proxy.worldVersion == proxy.object.WorldVersion() && proxy.mesh == mesh &&
         proxy.meshVersion == meshVersion) {
-        if (proxy.tree != KindOf(proxy)) Place(proxy, proxy.volume);
+        if (proxy.tree != KindOf(proxy)) Place(proxy, proxy.volume, {});
         return;
     }
 
@@ -108,11 +109,11 @@ void ColliderIndex::Refresh(ColliderProxy& proxy) {
     Invalidate(proxy);
 
     const Vec3 moved = shape.center - proxy.testedCenter;
-    const bool swept = !isNew && proxy.body && proxy.body->continuous && glm::length(moved) <= kLongestSweep;
-    proxy.motion = swept ? moved : Vec3();
+    const bool isStep = !isNew && glm::length(moved) <= kLongestSweep;
+    proxy.motion = isStep && proxy.body && proxy.body->continuous ? moved : Vec3();
     btDbvtVolume volume = VolumeOf(SweptBounds(proxy));
     if (isNew) proxy.testedCenter = shape.center;
-    Place(proxy, volume);
+    Place(proxy, volume, isStep ? moved : Vec3());
 }
 
 ColliderIndex::Kind ColliderIndex::KindOf(const ColliderProxy& proxy) {
@@ -122,13 +123,15 @@ ColliderIndex::Kind ColliderIndex::KindOf(const ColliderProxy& proxy) {
 }
 
 // The volume is a copy, since it may be the old leaf's own.
-void ColliderIndex::Place(ColliderProxy& proxy, btDbvtVolume volume) {
+void ColliderIndex::Place(ColliderProxy& proxy, btDbvtVolume volume, const Vec3& moved) {
     proxy.volume = volume;
     const Kind kind = KindOf(proxy);
     if (proxy.leaf && proxy.tree == kind) {
-        // A leaf that moves is given room, so that it need not be placed again while it stays inside.
+        // A leaf that moves is given room, the more the way that it goes, so that it need not be placed again while it
+        // stays inside.
         if (proxy.leaf->volume.Contain(volume)) return;
         volume.Expand(btVector3(kRoom, kRoom, kRoom));
+        volume.SignedExpand(ToBullet(moved * kStepsAhead));
         return m_Trees[kind].update(proxy.leaf, volume);
     }
     if (proxy.leaf) m_Trees[proxy.tree].remove(proxy.leaf);

@@ -79,7 +79,7 @@ private:
     static Kind KindOf(const ColliderProxy& proxy);
     void Refresh(ColliderProxy& proxy);
     /// Into the tree that it belongs in now.
-    void Place(ColliderProxy& proxy, btDbvtVolume volume);
+    void Place(ColliderProxy& proxy, btDbvtVolume volume, const Vec3& moved);
     void DropStill(ColliderProxy& proxy);
     void Test(ColliderProxy& proxy, std::vector<Contact>& contacts);
     bool CanTouch(const ColliderProxy& a, const ColliderProxy& b) const;
