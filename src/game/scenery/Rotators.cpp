@@ -1,5 +1,6 @@
 #include "game/scenery/Rotators.h"
 
+#include "engine/Application.h"
 #include "engine/core/Time.h"
 #include "game/flow/GameManager.h"
 #include "game/track/EnvironmentGenerator.h"
@@ -13,12 +14,15 @@ constexpr float kWheelDegreesPerSecond = 800;
 }  // namespace
 
 void SimpleRotator::OnUpdate() {
-    Object().SetRotation(glm::normalize(AngleAxis(speed * Time::Delta(), kUp) * Object().Rotation()));
+    unshownDegrees += speed * Time::Delta();
+    if (!Application::GetHost().WantsDrawing()) return;
+    Object().SetRotation(glm::normalize(AngleAxis(std::exchange(unshownDegrees, 0.0f), kUp) * Object().Rotation()));
 }
 
 void VehicleWheels::ResetToDefaults() {
     canRotate = false;
     eopMult = 1;
+    unshownDegrees = 0;
 }
 
 void VehicleWheels::OnEnable() {
@@ -28,8 +32,10 @@ void VehicleWheels::OnEnable() {
 
 void VehicleWheels::OnUpdate() {
     if (!canRotate) return;
-    const float degrees =
+    unshownDegrees +=
         eopMult * Time::Delta() * dir * kWheelDegreesPerSecond * EnvironmentGenerator::Instance().gameSpeed;
+    if (!Application::GetHost().WantsDrawing()) return;
+    const float degrees = std::exchange(unshownDegrees, 0.0f);
     Object().SetLocalRotation(glm::normalize(Object().LocalRotation() * AngleAxis(degrees, kRight)));
 }
 

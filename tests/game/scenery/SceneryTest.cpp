@@ -10,6 +10,7 @@
 #include "game/scenery/Cloud.h"
 #include "game/scenery/EnvironmentGround.h"
 #include "game/scenery/Rainbow.h"
+#include "game/scenery/Rotators.h"
 #include "game/scenery/Waves.h"
 #include "game/scenery/ZFollower.h"
 #include "game/track/ColorChanger.h"
@@ -156,6 +157,19 @@ TEST_F(SceneryPartsTest, WavesMoveACopyOfTheMeshEvenWithoutAResolutionButOnlyWhe
     host->SetDrawing(false);
     RunFor(0.5);
     EXPECT_EQ(renderer.mesh->Data().vertices[1].position.y, moved);
+}
+
+TEST_F(SceneryPartsTest, ATurnThatIsNotDrawnIsSavedUpForTheNextPicture) {
+    SceneObject& balloon = SceneObject::Create("Balloon");
+    balloon.Add<SimpleRotator>().speed = 45;
+    host->SetDrawing(false);
+    RunFor(1);
+    EXPECT_EQ(balloon.Rotation(), Quat());
+
+    host->SetDrawing(true);
+    Step();
+    const float frame = 1.0f / static_cast<float>(hostOptions.framesPerSecond);
+    EXPECT_NEAR(balloon.EulerAngles().y, 45 * (1 + frame), 0.5f);
 }
 
 TEST_F(SceneryPartsTest, FollowersKeepTheirDistanceAndAShareOfTheSidewaysMove) {
