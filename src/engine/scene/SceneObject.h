@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Layer.h"
 
 namespace hh {
@@ -94,7 +95,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : m_Components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = ComponentCast<T>(component.get())) return match;
         }
         return nullptr;
     }
@@ -139,7 +140,7 @@ private:
     template <class T>
     void Collect(std::vector<T*>& found, Search search) const {
         for (const auto& component : m_Components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = ComponentCast<T>(component.get())) found.push_back(match);
         }
         for (const SceneObject* child : m_Children) {
             if (child->m_ActiveSelf || search == Search::All) child->Collect(found, search);

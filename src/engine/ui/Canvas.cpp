@@ -41,9 +41,9 @@ void Walk(const SceneObject& object, const UIFrame& frame, Inherited state, Matt
     bool masks = false;
     for (const auto& component : object.Components()) {
         if (!component->IsEnabled()) continue;
-        if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
+        if (const auto* graphic = ComponentCast<const Graphic>(component.get())) {
             visit(*graphic, frame, state);
-        } else if (dynamic_cast<const RectMask*>(component.get())) {
+        } else if (ComponentCast<const RectMask>(component.get())) {
             masks = true;
         }
     }

@@ -55,6 +55,13 @@ private:
     char m_Name;
 };
 
+struct IKind {
+    virtual ~IKind() = default;
+};
+class Plain : public Component {};
+class Kind : public Component, public IKind {};
+class Special : public Kind {};
+
 class SceneTest : public EngineTest {
 protected:
     ~SceneTest() override { QuitApplication(); }
@@ -86,6 +93,25 @@ TEST_F(SceneTest, ATreeIsCreatedWholeThenEnabledAndIsDestroyedAtTheEndOfTheFrame
     EXPECT_EQ(TakeLog(), "a.ping a.first a.disable a.destroy b.destroy ");
     EXPECT_EQ(root, nullptr);
     EXPECT_EQ(Scenes::ObjectCount(), 0);
+}
+
+TEST_F(SceneTest, AComponentIsFoundByEveryKindThatItIsWhateverWasSoughtBefore) {
+    SceneObject& plain = SceneObject::Create("plain");
+    plain.Add<Plain>();
+    SceneObject& kind = plain.AddChild("kind");
+    const auto& general = kind.Add<Kind>();
+    SceneObject& special = kind.AddChild("special");
+    special.Add<Plain>();
+    const auto& particular = special.Add<Special>();
+
+    EXPECT_EQ(plain.Get<IKind>(), nullptr);
+    EXPECT_EQ(plain.Get<Kind>(), nullptr);
+    EXPECT_EQ(kind.Get<Special>(), nullptr);
+    EXPECT_EQ(special.Get<IKind>(), static_cast<const IKind*>(&particular));
+    EXPECT_EQ(special.Get<Special>(), &particular);
+    EXPECT_EQ(special.GetInParent<Plain>(), special.Get<Plain>());
+    EXPECT_THAT(plain.GetAllInChildren<Kind>(), ElementsAre(&general, &particular));
+    EXPECT_EQ(special.Get<Kind>(), &particular);
 }
 
 TEST_F(SceneTest, AFrameRunsInOrderAndWaitsFollowTheTimeScale) {
