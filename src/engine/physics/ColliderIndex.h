@@ -64,7 +64,7 @@ public:
     /// Catches up with the objects' poses. Free bodies' colliders wait for `FindContacts`.
     void Refresh();
     void FindContacts(std::vector<Contact>& contacts);
-    /// Obstacles are solids that are neither frozen nor free, and so all that free bodies land on.
+    /// `Obstacles` gives the solids that are neither frozen nor free, among them all that free bodies land on.
     enum class Scope { Everything, Obstacles };
     /// Valid until the next query.
     const std::vector<ColliderProxy*>& Query(const Bounds& bounds, Scope scope = Scope::Everything);
