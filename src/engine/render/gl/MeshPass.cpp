@@ -198,7 +198,19 @@ void MeshPass::Draw(const Batch& batch) {
         FloatAttribute(kFirstInstanceInput + i, 4, sizeof(Instance), batch.first * sizeof(Instance) + i * sizeof(Vec4),
                        1);
     }
-    m_Device.Draw(0, style.mesh->Data().indices.size(), batch.count);
+    if ((style.stage != Stage::Sky && style.stage != Stage::Backdrop) || style.mesh->parts.empty()) {
+        m_Device.Draw(0, style.mesh->Data().indices.size(), batch.count);
+        return;
+    }
+    // Around the eye, only a few of the parts are in sight.
+    const std::vector<std::uint32_t>& indices = style.mesh->Data().indices;
+    m_ChosenIndices.clear();
+    for (const MeshPart& part : style.mesh->parts) {
+        if (!m_Sight->SeesDirections(part.bounds)) continue;
+        const auto first = indices.begin() + part.firstIndex;
+        m_ChosenIndices.insert(m_ChosenIndices.end(), first, first + part.indexCount);
+    }
+    if (!m_ChosenIndices.empty()) m_Device.Draw(*style.mesh, m_ChosenIndices, batch.count);
 }
 
 }  // namespace hh::gl
