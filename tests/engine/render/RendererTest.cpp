@@ -157,6 +157,20 @@ TEST_F(RendererTest, OfAMeshAroundTheEyeOnlyThePartsInSightAreDrawnAndInTheirOrd
     EXPECT_THAT(Seen(eye + Vec3(0.25f, 0, 1) * 10.0f), Shows(kGreen));
 }
 
+TEST_F(RendererTest, FarAwayARendererShowsItsFarMesh) {
+    MeshRenderer& box = AddBox({0, 0, 10}, Vec3(2), Flat(kRed));
+    box.farMesh = MeshBuilder().Plane(Vec2(1)).Build();
+    box.farDistance = 40;
+    const auto trianglesAt = [&](float z) {
+        box.Object().SetPosition({0, 0, z});
+        Draw();
+        return Stats().triangles;
+    };
+    EXPECT_EQ(trianglesAt(0), 12);
+    EXPECT_EQ(trianglesAt(20.5f), 12);  // its centre lies beyond, but not its nearest face
+    EXPECT_EQ(trianglesAt(22), 2);
+}
+
 TEST_F(RendererTest, DrawsTextWithItsOutlineAndParticles) {
     auto& text = SceneObject::Create("Text").Add<WorldText>();
     text.text = "T";
