@@ -12,6 +12,8 @@ namespace hh::content {
 namespace {
 
 constexpr float kBevel = 0.06f;
+/// Where the bevel is half a pixel wide, at the phone's resolution.
+constexpr float kFarBlock = 100;
 
 MeshPtr BlockMesh() {
     MeshPtr block = SharedMesh("ColorBlock", [](MeshBuilder& mesh) { mesh.RoundedBox(Vec3(1), kBevel); });
@@ -61,6 +63,8 @@ void BuildColorBlock(SceneObject& root) {
     auto& block = root.Add<ColorBlock>();
 
     block.mainMR = AddModel(root, "Model", BlockMesh(), Material::Shared("Materials/White"));
+    block.mainMR->farMesh = SharedMesh("FarColorBlock", [](MeshBuilder& mesh) { mesh.Box(Vec3(1)); });
+    block.mainMR->farDistance = kFarBlock;
     SceneObject& model = block.mainMR->Object();
     model.SetTag(Tags::kColorBlock);
     model.SetLayer(Layers::kBlock);

@@ -12,39 +12,42 @@ constexpr int kLots = 4;  // along each side of a district
 constexpr float kLotSize = 40;
 constexpr float kDistrictSize = kLots * kLotSize;
 constexpr std::array kWalls{kCream, kPeach, kPowder, kMint, kLilac, kRose, kButter};
+/// Where the haze has half hidden a district, and a roof's inset and a band's ledge are a pixel or less.
+constexpr float kFarDistrict = 300;
 
 /// A band of glass round a building. Only its ends along the axis `across` and its top are seen: the rest lies in the
-/// walls or under the band.
-void ModelBand(MeshBuilder& mesh, const Vec3& size, int across) {
+/// walls or under the band. From far away, its top is too thin to see.
+void ModelBand(MeshBuilder& mesh, const Vec3& size, int across, bool isFar) {
     MeshBuilder band;
     band.Box(size);
     mesh.Append(WithoutFaces(band.Data(), [&](const Vec3& normal) {
-        return normal.y < -0.5f || (std::abs(normal.y) < 0.5f && std::abs(normal[across]) < 0.5f);
+        const bool isSide = std::abs(normal.y) < 0.5f;
+        return isSide ? std::abs(normal[across]) < 0.5f : normal.y < 0 || isFar;
     }));
 }
 
-void ModelLot(MeshBuilder& mesh, const Vec3& center, Random& random) {
+void ModelLot(MeshBuilder& mesh, const Vec3& center, Random& random, bool isFar) {
     const bool isPark = random.Value() < 0.25f;
     mesh.Paint(isPark ? kGrass : kCream).At(center + kUp * 0.3f).Plane(Vec2(kLotSize - 8));
     for (const Vec3& corner : {Vec3(-8, 0, -8), Vec3(8, 0, -8), Vec3(-8, 0, 8), Vec3(8, 0, 8)}) {
         const Vec3 base = center + corner;
         if (isPark || random.Value() < 0.15f) {
-            ModelPine(mesh, base + Vec3{random.RangeF(-3, 3), 0, random.RangeF(-3, 3)}, random.RangeF(6, 9));
+            ModelPine(mesh, base + Vec3{random.RangeF(-3, 3), 0, random.RangeF(-3, 3)}, random.RangeF(6, 9), isFar);
             continue;
         }
         const Vec3 size{random.RangeF(8, 12), random.RangeF(3.5f, 7.5f), random.RangeF(8, 12)};
         const Color walls = kWalls[random.Range(0, kWalls.size())];
         mesh.Paint(walls).At(base + kUp * size.y * 0.5f).Box(size);
         mesh.Paint(kGlass).At(base + kUp * size.y * 0.62f);
-        ModelBand(mesh, {size.x + 0.2f, 1.2f, size.z * 0.7f}, 0);
-        ModelBand(mesh, {size.x * 0.7f, 1.2f, size.z + 0.2f}, 2);
-        mesh.Paint(walls.Shaded(0.9f)).At(base + kUp * (size.y + 0.1f)).Plane(Vec2(size.x, size.z) - 1.6f);
+        ModelBand(mesh, {size.x + 0.2f, 1.2f, size.z * 0.7f}, 0, isFar);
+        ModelBand(mesh, {size.x * 0.7f, 1.2f, size.z + 0.2f}, 2, isFar);
+        if (!isFar) mesh.Paint(walls.Shaded(0.9f)).At(base + kUp * (size.y + 0.1f)).Plane(Vec2(size.x, size.z) - 1.6f);
     }
 }
 
 /// One corner of a district, `quarter` from 0 to 3, in the district's own space. The corners are drawn apart, so that
 /// those out of sight are left out. Low enough for the road to pass over anywhere.
-void ModelDistrict(MeshBuilder& mesh, int quarter) {
+void ModelDistrict(MeshBuilder& mesh, int quarter, bool isFar) {
     MeshBuilder kept;
     MeshBuilder elsewhere;
     Random random(8);
@@ -52,7 +55,7 @@ void ModelDistrict(MeshBuilder& mesh, int quarter) {
         const Int2 cell(lot % kLots, lot / kLots);
         const bool isInQuarter = cell.x * 2 / kLots + cell.y * 2 / kLots * 2 == quarter;
         ModelLot(isInQuarter ? kept : elsewhere,
-                 Vec3(cell.x, 0, cell.y) * kLotSize - Vec3(1, 0, 1) * (kDistrictSize - kLotSize) * 0.5f, random);
+                 Vec3(cell.x, 0, cell.y) * kLotSize - Vec3(1, 0, 1) * (kDistrictSize - kLotSize) * 0.5f, random, isFar);
     }
     // The road, and so the camera, is always above it.
     mesh.Append(WithoutFaces(kept.Data(), [](const Vec3& normal) { return normal.y < -0.999f; }));
@@ -147,9 +150,13 @@ void AddCityFloor(SceneObject& scene, Camera& camera) {
             const Vec3 position = Vec3(column - kColumns / 2 - 1, 0, row) * kDistrictSize;
             const Quat turn = FromEuler({0, 90 * random.Range(0, 4), 0});
             for (int quarter = 0; quarter < 4; ++quarter) {
-                const auto model = [quarter](MeshBuilder& mesh) { ModelDistrict(mesh, quarter); };
-                MeshRenderer& corner =
-                    AddProp(city, "District" + std::to_string(quarter), model, ZoningMaterial(), position);
+                const std::string name = "District" + std::to_string(quarter);
+                const auto model = [quarter](bool isFar) {
+                    return [quarter, isFar](MeshBuilder& mesh) { ModelDistrict(mesh, quarter, isFar); };
+                };
+                MeshRenderer& corner = AddProp(city, name, model(false), ZoningMaterial(), position);
+                corner.farMesh = SharedMesh("Scenery/Far" + name, model(true));
+                corner.farDistance = kFarDistrict;
                 corner.Object().SetLocalRotation(turn);
             }
         }

@@ -88,10 +88,11 @@ void ModelTree(MeshBuilder& mesh, const Vec3& base, float height, const Color& c
     mesh.At(base + Vec3(0.2f, 0.5f, -0.12f) * height).Sphere(height * 0.21f, 7);
 }
 
-void ModelPine(MeshBuilder& mesh, const Vec3& base, float height) {
-    mesh.Paint(kWood).At(base + kUp * height * 0.1f).Cylinder(height * 0.05f, height * 0.2f, 5);
-    mesh.Paint(kLeaf.Shaded(0.94f)).At(base + kUp * height * 0.42f).Cone(height * 0.28f, 0, height * 0.54f, 7);
-    mesh.Paint(kLeaf).At(base + kUp * height * 0.75f).Cone(height * 0.2f, 0, height * 0.5f, 7);
+void ModelPine(MeshBuilder& mesh, const Vec3& base, float height, bool isFar) {
+    const int sides = isFar ? 5 : 7;
+    if (!isFar) mesh.Paint(kWood).At(base + kUp * height * 0.1f).Cylinder(height * 0.05f, height * 0.2f, 5);
+    mesh.Paint(kLeaf.Shaded(0.94f)).At(base + kUp * height * 0.42f).Cone(height * 0.28f, 0, height * 0.54f, sides);
+    mesh.Paint(kLeaf).At(base + kUp * height * 0.75f).Cone(height * 0.2f, 0, height * 0.5f, sides);
 }
 
 void ModelPalm(MeshBuilder& mesh, const Vec3& base, float height, float yaw) {

@@ -48,7 +48,8 @@ MeshData WithoutFaces(const MeshData& mesh, const std::function<bool(const Vec3&
 
 // Models, each standing on `base`.
 void ModelTree(MeshBuilder& mesh, const Vec3& base, float height, const Color& crown);
-void ModelPine(MeshBuilder& mesh, const Vec3& base, float height);
+/// Seen from far away, it keeps no trunk, which its cones all but hide, and they have fewer sides.
+void ModelPine(MeshBuilder& mesh, const Vec3& base, float height, bool isFar = false);
 void ModelPalm(MeshBuilder& mesh, const Vec3& base, float height, float yaw);
 /// With a pitched roof, whose ridge runs along z.
 void ModelHouse(MeshBuilder& mesh, const Vec3& base, const Vec3& size, const Color& walls, const Color& roof);

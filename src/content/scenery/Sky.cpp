@@ -89,7 +89,10 @@ void AddDome(SceneObject& scene) {
     const MaterialPtr paint = Material::Shared("Materials/Backdrop");
     paint->shading = Shading::Sky;
     paint->blend = Blend::Alpha;
-    AddProp(scene, "Backdrop", ModelBackdrop, paint);
+    MeshRenderer& backdrop = AddProp(scene, "Backdrop", ModelBackdrop, paint);
+    // A part for each quarter of a shape, which is a few degrees wide.
+    constexpr std::uint32_t kTrianglesPerPart = 48;
+    if (backdrop.mesh->parts.empty()) backdrop.mesh->parts = SplitIntoParts(backdrop.mesh->Data(), kTrianglesPerPart);
 }
 
 /// High enough to clear the track and the stack wherever those go.

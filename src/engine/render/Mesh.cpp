@@ -10,6 +10,20 @@ void Mesh::SetData(MeshData data) {
     for (const Vertex& vertex : m_Data.vertices) m_Bounds.Include(vertex.position);
 }
 
+std::vector<MeshPart> SplitIntoParts(const MeshData& data, std::uint32_t triangles) {
+    std::vector<MeshPart> parts;
+    const auto total = static_cast<std::uint32_t>(data.indices.size());
+    for (std::uint32_t first = 0; first < total; first += triangles * 3) {
+        MeshPart& part = parts.emplace_back(first, std::min(triangles * 3, total - first));
+        const Vec3& corner = data.vertices[data.indices[first]].position;
+        part.bounds = {corner, corner};
+        for (std::uint32_t i = first; i < first + part.indexCount; ++i) {
+            part.bounds.Include(data.vertices[data.indices[i]].position);
+        }
+    }
+    return parts;
+}
+
 void RecalculateNormals(MeshData& data) {
     for (Vertex& vertex : data.vertices) vertex.normal = {};
     for (std::size_t i = 0; i + 2 < data.indices.size(); i += 3) {

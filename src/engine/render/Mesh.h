@@ -23,6 +23,13 @@ struct MeshData {
     std::vector<std::uint32_t> indices;
 };
 
+/// A run of a mesh's indices, and the box round the corners that it uses.
+struct MeshPart {
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    Bounds bounds;
+};
+
 /// Geometry that renderers share. Sharing one `Mesh` and one `Material` is what makes many objects one draw call.
 class Mesh {
 public:
@@ -30,6 +37,9 @@ public:
 
     /// For a bevelled box that renderers stretch: the bevel's width, which is then kept in world units.
     float fixedBevel = 0;
+    /// For a mesh drawn around the eye: the parts out of sight are left out, and the rest keep their order. `SetData`
+    /// leaves them as they are.
+    std::vector<MeshPart> parts;
 
     const MeshData& Data() const { return m_Data; }
     void SetData(MeshData data);
@@ -44,6 +54,9 @@ private:
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;
+
+/// Runs of up to that many triangles each, in the order of the indices.
+std::vector<MeshPart> SplitIntoParts(const MeshData& data, std::uint32_t triangles);
 
 /// Flat or smooth as the vertices are unshared or shared.
 void RecalculateNormals(MeshData& data);

@@ -24,6 +24,9 @@ public:
     MeshRenderer(MeshPtr mesh, MaterialPtr material) : mesh(std::move(mesh)), material(std::move(material)) {}
 
     MeshPtr mesh;
+    /// Shown in place of `mesh` by a view whose nearest part of it lies further ahead than `farDistance`.
+    MeshPtr farMesh;
+    float farDistance = 0;
     MaterialPtr material;
     PropertyBlock properties;
     bool castsShadows = true;

@@ -133,6 +133,44 @@ TEST_F(RendererTest, InstancesWhatItSeesAndFreesWhatHasDied) {
     EXPECT_EQ(Stats().residentMeshes, 1);
 }
 
+TEST_F(RendererTest, OfAMeshAroundTheEyeOnlyThePartsInSightAreDrawnAndInTheirOrder) {
+    MeshBuilder builder;
+    const auto square = [&](const Color& color, const Vec3& center, const Vec3& right) {
+        const Vec3 up{0, 0.2f, 0};
+        builder.Paint(color).Quad(center - right - up, center - right + up, center + right + up, center + right - up);
+    };
+    square(kRed, {-0.1f, 0, 1}, {0.2f, 0, 0});
+    square(kGreen, {0.1f, 0, 1}, {0.2f, 0, 0});
+    square(kBlue, {0, 0, -1}, {0.2f, 0, 0});  // behind
+    square(kBlue, {1, 0, 0}, {0, 0, 0.2f});   // beside
+    const MeshPtr mesh = builder.Build();
+    mesh->parts = SplitIntoParts(mesh->Data(), 2);
+    ASSERT_EQ(mesh->parts.size(), 4u);
+    const Material paint{.shading = Shading::Sky, .blend = Blend::Alpha, .color = kWhite};
+    SceneObject::Create("Backdrop").Add<MeshRenderer>(mesh, std::make_shared<Material>(paint));
+    Draw();
+
+    EXPECT_EQ(Stats().triangles, 4);
+    const Vec3 eye = camera->Object().Position();
+    EXPECT_THAT(Seen(eye + Vec3(-0.25f, 0, 1) * 10.0f), Shows(kRed));
+    EXPECT_THAT(Seen(eye + Vec3(0, 0, 1) * 10.0f), Shows(kGreen));
+    EXPECT_THAT(Seen(eye + Vec3(0.25f, 0, 1) * 10.0f), Shows(kGreen));
+}
+
+TEST_F(RendererTest, FarAwayARendererShowsItsFarMesh) {
+    MeshRenderer& box = AddBox({0, 0, 10}, Vec3(2), Flat(kRed));
+    box.farMesh = MeshBuilder().Plane(Vec2(1)).Build();
+    box.farDistance = 40;
+    const auto trianglesAt = [&](float z) {
+        box.Object().SetPosition({0, 0, z});
+        Draw();
+        return Stats().triangles;
+    };
+    EXPECT_EQ(trianglesAt(0), 12);
+    EXPECT_EQ(trianglesAt(20.5f), 12);  // its centre lies beyond, but not its nearest face
+    EXPECT_EQ(trianglesAt(22), 2);
+}
+
 TEST_F(RendererTest, DrawsTextWithItsOutlineAndParticles) {
     auto& text = SceneObject::Create("Text").Add<WorldText>();
     text.text = "T";

@@ -90,6 +90,13 @@ void Device::Draw(std::size_t firstIndex, std::size_t indexCount, std::size_t in
     stats.triangles += static_cast<int>(indexCount / 3 * instances);
 }
 
+void Device::Draw(const Mesh& mesh, const std::vector<std::uint32_t>& indices, std::size_t instances) {
+    Upload(GL_ELEMENT_ARRAY_BUFFER, m_ChosenIndices, indices, GL_STREAM_DRAW);
+    Draw(0, indices.size(), instances);
+    // The array keeps the element buffer that was bound last.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Meshes.at(&mesh).indices);
+}
+
 void Device::BeginFrame() {
     const auto isDead = [](const auto& entry) { return entry.second.source.expired(); };
     std::erase_if(m_Meshes, isDead);

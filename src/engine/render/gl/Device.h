@@ -28,6 +28,8 @@ public:
 
     /// Draws triangles from the bound vertex array.
     void Draw(std::size_t firstIndex, std::size_t indexCount, std::size_t instances = 1);
+    /// Draws those of its indices from the mesh's array, which must be bound.
+    void Draw(const Mesh& mesh, const std::vector<std::uint32_t>& indices, std::size_t instances = 1);
 
     /// Clears the tally, and frees the copies of what has died. Nothing that is drawn dies during a frame, except the
     /// models of portraits.
@@ -50,6 +52,7 @@ private:
 
     std::unordered_map<const Mesh*, MeshCopy> m_Meshes;
     std::unordered_map<const Texture*, TextureCopy> m_Textures;
+    Buffer m_ChosenIndices;
     Image m_GlyphAtlas;
     std::size_t m_FilledCells = 0;
     int m_ClearedRows = 0;

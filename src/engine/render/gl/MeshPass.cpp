@@ -17,9 +17,8 @@ constexpr double kClockPeriod = 3600;
 
 glm::mat3x4 RowsOf(const Mat4& matrix) { return glm::mat3x4(glm::transpose(matrix)); }
 
-bool IsLostInHaze(const Bounds& bounds, const SceneView& view) {
-    const Vec3 nearestCorner = bounds.Center() - glm::sign(view.Axis(2)) * bounds.Size() * 0.5f;
-    return view.ClearnessAt(nearestCorner) <= 0;
+Vec3 NearestCorner(const Bounds& bounds, const SceneView& view) {
+    return bounds.Center() - glm::sign(view.Axis(2)) * bounds.Size() * 0.5f;
 }
 
 void SetViewUniforms(const Program& program, const SceneView& view) {
@@ -63,8 +62,9 @@ void MeshPass::Add(const MeshRenderer& renderer) {
     if (!renderer.mesh || !renderer.material || renderer.mesh->Data().indices.empty()) return;
     const Material& material = *renderer.material;
     const Bounds bounds = renderer.WorldBounds();
+    const Vec3 nearest = NearestCorner(bounds, m_View);
     const bool visible = material.shading == Shading::Sky ||
-                         (m_Sight->Sees(bounds) && !(material.fogged && IsLostInHaze(bounds, m_View)));
+                         (m_Sight->Sees(bounds) && !(material.fogged && m_View.ClearnessAt(nearest) <= 0));
     const bool casts = m_SunSight && renderer.castsShadows && material.shading == Shading::Lit &&
                        material.blend == Blend::Opaque && m_SunSight->Sees(bounds);
     if (!visible && !casts) return;
@@ -73,14 +73,18 @@ void MeshPass::Add(const MeshRenderer& renderer) {
     color.a = Clamp01(color.a * (1 - renderer.properties.fade));
     if (color.a < kInvisible) return;
 
-    const Style style = StyleOf(renderer, color.a);
+    Style style = StyleOf(renderer, color.a);
     if (casts && color.a >= kLeastCastingAlpha) AddCaster(renderer, style.mirrored);
     if (!visible) return;
+    const bool isFar = renderer.farMesh && m_View.DepthOf(nearest) > renderer.farDistance;
+    const MeshPtr& mesh = isFar ? renderer.farMesh : renderer.mesh;
+    style.mesh = mesh.get();
+    style.bevel = mesh->fixedBevel;
 
     const int hazes = !material.fogged ? 0 : material.sinksIntoFog ? 2 : 1;
     const Vec4 surface(material.shading == Shading::Unlit ? 1 : material.glow, material.gloss, hazes,
                        material.blend != Blend::Additive);
-    m_Visible.push_back({style, m_View.DepthOf(bounds.Center()), &renderer.mesh, m_Instances.size()});
+    m_Visible.push_back({style, m_View.DepthOf(bounds.Center()), &mesh, m_Instances.size()});
     m_Instances.push_back({RowsOf(renderer.Object().WorldMatrix()), color, surface});
 }
 
@@ -198,7 +202,19 @@ void MeshPass::Draw(const Batch& batch) {
         FloatAttribute(kFirstInstanceInput + i, 4, sizeof(Instance), batch.first * sizeof(Instance) + i * sizeof(Vec4),
                        1);
     }
-    m_Device.Draw(0, style.mesh->Data().indices.size(), batch.count);
+    if ((style.stage != Stage::Sky && style.stage != Stage::Backdrop) || style.mesh->parts.empty()) {
+        m_Device.Draw(0, style.mesh->Data().indices.size(), batch.count);
+        return;
+    }
+    // Around the eye, only a few of the parts are in sight.
+    const std::vector<std::uint32_t>& indices = style.mesh->Data().indices;
+    m_ChosenIndices.clear();
+    for (const MeshPart& part : style.mesh->parts) {
+        if (!m_Sight->SeesDirections(part.bounds)) continue;
+        const auto first = indices.begin() + part.firstIndex;
+        m_ChosenIndices.insert(m_ChosenIndices.end(), first, first + part.indexCount);
+    }
+    if (!m_ChosenIndices.empty()) m_Device.Draw(*style.mesh, m_ChosenIndices, batch.count);
 }
 
 }  // namespace hh::gl

@@ -75,6 +75,7 @@ private:
     std::vector<Instance> m_Sorted;
     std::vector<Item> m_Visible;
     std::vector<Item> m_Casters;
+    std::vector<std::uint32_t> m_ChosenIndices;
     Buffer m_InstanceBuffer;
     MeshPtr m_Cube;  // casts the shadows of bevelled boxes
 };

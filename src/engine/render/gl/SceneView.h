@@ -25,6 +25,16 @@ public:
         });
     }
 
+    /// For what lies infinitely far, as seen from the eye: whether some direction in the box points into the view.
+    bool SeesDirections(const Bounds& box) const {
+        const Vec3 center = box.Center();
+        const Vec3 half = box.Size() * 0.5f;
+        // The four sides, which pass through the eye; the near and far planes do not bound directions.
+        return std::all_of(m_Planes.begin(), m_Planes.begin() + 4, [&](const Vec4& plane) {
+            return glm::dot(Vec3(plane), center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0;
+        });
+    }
+
 private:
     std::array<Vec4, 6> m_Planes;
 };
