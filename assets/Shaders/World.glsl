@@ -14,12 +14,13 @@ uniform mat4 uSunViewProjection;
 uniform float uShadowTexel;
 uniform float uShadowDistance;
 #endif
-#ifdef BLENDED
+// 1 for a surface drawn over what lies behind it, with its alpha; 0 for an opaque one. A uniform rather than a variant,
+// since every variant is one more program for the driver to hold.
+uniform float uBlended;
 flat VARYING float vCovering;
-#endif
 
 #ifdef VERTEX
-#ifdef BEVELLED
+// A bevelled box's: its bevel is 0 for any other mesh.
 uniform vec3 uBoxCenter;
 uniform vec4 uBoxHalfAndBevel;
 
@@ -31,18 +32,13 @@ vec3 KeepBevel(vec3 position, vec3 scale) {
     vec3 kept = min(1.0 / scale, 0.7 * uBoxHalfAndBevel.xyz / bevel);
     return position + sign(fromCenter) * inset * (1.0 - kept);
 }
-#endif
 
 void main() {
     mat3 axes = transpose(mat3(aRows));
     vec3 scale = max(vec3(length(axes[0]), length(axes[1]), length(axes[2])), 1e-5);
-#ifdef BEVELLED
-    vec3 world = ToWorld(KeepBevel(aPosition, scale));
-    vec3 normal = normalize(axes * (aNormal / scale));
-#else
-    vec3 world = ToWorld(aPosition);
-    vec3 normal = normalize(axes * (aNormal / (scale * scale)) + 1e-9);
-#endif
+    bool bevelled = uBoxHalfAndBevel.w > 0.0;
+    vec3 world = ToWorld(bevelled ? KeepBevel(aPosition, scale) : aPosition);
+    vec3 normal = normalize(axes * (aNormal / (bevelled ? scale : scale * scale)) + 1e-9);
     gl_Position = uViewProjection * vec4(world, 1.0);
 
     // A face turned up to a high sun shows its colour as it is; the ambient light falls off towards the ground.
@@ -68,9 +64,7 @@ void main() {
     // Looking the shadow up a little off the surface keeps the surface from shadowing itself.
     vShadowAt = (uSunViewProjection * vec4(world + normal * uShadowTexel * 1.2, 1.0)).xyz * 0.5 + 0.5;
 #endif
-#ifdef BLENDED
     vCovering = aSurface.w;
-#endif
 }
 
 #else
@@ -93,18 +87,12 @@ void main() {
 #endif
     vec2 haze = clamp(vHaze.yz, 0.0, 1.0);
     float clearness = (1.0 - haze.x) * (1.0 - haze.y);
-#ifdef BLENDED
-    color.rgb *= color.a;
-#endif
+    color.rgb *= mix(1.0, color.a, uBlended);
 #ifdef TEXTURED
     color *= texture(uTexture, vUv);
 #endif
-#ifdef BLENDED
     // Added light covers nothing, and so only dims in the haze.
-    color.a *= vCovering;
-    oColor = vec4(mix(uHazeColor * color.a, color.rgb, clearness), color.a);
-#else
-    oColor = vec4(mix(uHazeColor, color.rgb, clearness), 1.0);
-#endif
+    float alpha = mix(1.0, color.a * vCovering, uBlended);
+    oColor = vec4(mix(uHazeColor * alpha, color.rgb, clearness), alpha);
 }
 #endif

@@ -99,8 +99,9 @@ Renderer::Renderer() : m_State(std::make_unique<State>()) {
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // every shader's colour is premultiplied
     glDisable(GL_DITHER);
-    // The plain form of each shader is built at once, so that a damaged one stops the game before it draws.
-    for (const char* shader : {"Quad", "World", "Water", "Sky", "Caster"}) m_State->device.programs.Use(shader);
+    // Every program is built at once, behind the splash screen, so that a damaged shader stops the game before it
+    // draws and no later frame waits for one.
+    m_State->device.programs.BuildAll();
 }
 
 Renderer::~Renderer() = default;

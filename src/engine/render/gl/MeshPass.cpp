@@ -171,21 +171,17 @@ void MeshPass::DrawVisible() {
 
 void MeshPass::UseProgram(const Style& style) {
     const bool textured = style.material && style.material->texture;
-    std::string macros = textured ? "TEXTURED" : "";
-    if (style.bevel > 0) macros += " BEVELLED";
-    if (style.shadowed) macros += " SHADOWED";
-    if (style.stage >= Stage::Backdrop) macros += " BLENDED";
     const Shading shading = style.material ? style.material->shading : Shading::Lit;
     const char* name = shading == Shading::Water ? "Water" : shading == Shading::Sky ? "Sky" : "World";
 
-    const Program& program = m_Device.programs.Use(name, macros);
+    const bool world = shading != Shading::Water && shading != Shading::Sky;
+    const Program& program = m_Device.programs.Use(name, world ? WorldVariant(textured, style.shadowed) : "");
     SetViewUniforms(program, m_View);
     if (style.material) SetMaterialUniforms(program, *style.material);
     if (textured) m_Device.BindTexture(*style.material->texture, GL_REPEAT);
-    if (style.bevel > 0) {
-        program.Set("uBoxCenter", style.mesh->LocalBounds().Center());
-        program.Set("uBoxHalfAndBevel", Vec4(style.mesh->LocalBounds().Size() * 0.5f, style.bevel));
-    }
+    program.Set("uBlended", style.stage >= Stage::Backdrop ? 1.0f : 0.0f);
+    program.Set("uBoxCenter", style.mesh->LocalBounds().Center());
+    program.Set("uBoxHalfAndBevel", Vec4(style.mesh->LocalBounds().Size() * 0.5f, style.bevel));
 }
 
 void MeshPass::Draw(const Batch& batch) {

@@ -122,6 +122,18 @@ void Program::Set(const char* uniform, const Mat4& value) const {
     glUniformMatrix4fv(Locate(uniform), 1, GL_FALSE, &value[0].x);
 }
 
+std::string WorldVariant(bool textured, bool shadowed) {
+    return fmt::format("{}{}", textured ? "TEXTURED " : "", shadowed ? "SHADOWED" : "");
+}
+
+void Programs::BuildAll() {
+    for (const bool textured : {false, true}) {
+        for (const bool shadowed : {false, true}) Use("World", WorldVariant(textured, shadowed));
+    }
+    for (const char* shader : {"Water", "Sky", "Caster"}) Use(shader);
+    for (const char* kind : {"PICTURE", "SHAPE", "GLYPH"}) Use("Quad", kind);
+}
+
 const Program& Programs::Use(const std::string& name, const std::string& macros) {
     const Program& program = m_Built.try_emplace({name, macros}, name, macros).first->second;
     program.Use();

@@ -37,10 +37,16 @@ private:
     GLuint m_Name = 0;
 };
 
+/// The macros of a variant of "World". Blending and bevels are uniforms, since each variant is a program that the
+/// driver holds for good.
+std::string WorldVariant(bool textured, bool shadowed);
+
 /// Builds each variant when it is first needed.
 class Programs {
 public:
     const Program& Use(const std::string& name, const std::string& macros = {});
+    /// Builds every variant that the renderer draws with, so that no frame waits for one.
+    void BuildAll();
 
 private:
     std::map<std::pair<std::string, std::string>, Program> m_Built;

@@ -15,10 +15,19 @@ Rect AreaOf(const UIQuad& quad) {
     return area;
 }
 
+/// Plain colour is drawn as a shape that nothing of the quad lies outside, which spares a program of its own.
+bool IsPlain(const UIQuad& quad) { return quad.kind == UIQuad::Kind::Picture && !quad.texture; }
+
+UIQuad::Kind KindOf(const UIQuad& quad) { return IsPlain(quad) ? UIQuad::Kind::Shape : quad.kind; }
+
 QuadBuffer::Quad ToCorners(const UIQuad& quad) {
     Vec4 detail;
     float sharpness = 0;
-    if (quad.kind == UIQuad::Kind::Glyph) {
+    if (IsPlain(quad)) {
+        constexpr float kFar = 1e4f;  // beyond any uv
+        detail = {kFar, kFar, 0, std::numeric_limits<float>::max()};
+        sharpness = 1;
+    } else if (quad.kind == UIQuad::Kind::Glyph) {
         detail = GlyphDetail(quad.grow, quad.softness);
     } else if (quad.kind == UIQuad::Kind::Shape) {
         const float radius = std::min({quad.cornerRadius, quad.halfSize.x, quad.halfSize.y});
@@ -50,7 +59,7 @@ std::vector<UIPass::Batch> UIPass::Gather(const UIDrawList& list, const Rect& sc
         if (IsEmpty(area) || std::ranges::none_of(quad.colors, [](const Color& color) { return color.a > 0; }))
             continue;
 
-        const Style style{quad.kind, quad.kind == UIQuad::Kind::Picture ? quad.texture : nullptr, scissor};
+        const Style style{KindOf(quad), quad.kind == UIQuad::Kind::Picture ? quad.texture : nullptr, scissor};
         // As early as it may go, which keeps the like parts of elements that stand side by side together.
         const auto below =
             std::find_if(batches.rbegin(), batches.rend(), [&](const Batch& batch) { return batch.Overlaps(area); });
@@ -85,13 +94,11 @@ void UIPass::Draw(const UIDrawList& list, const Int2& screenSize) {
 }
 
 void UIPass::UseStyle(const Style& style, const Mat4& projection) {
-    const char* variant = "";
-    if (style.kind == UIQuad::Kind::Shape) {
-        variant = "SHAPE";
-    } else if (style.kind == UIQuad::Kind::Glyph) {
+    const char* variant = "SHAPE";
+    if (style.kind == UIQuad::Kind::Glyph) {
         variant = "GLYPH";
         m_Device.BindGlyphAtlas();
-    } else if (style.texture) {
+    } else if (style.kind == UIQuad::Kind::Picture) {
         variant = "PICTURE";
         m_Device.BindTexture(*style.texture, GL_CLAMP_TO_EDGE);
     }
