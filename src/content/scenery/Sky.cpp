@@ -89,7 +89,7 @@ void AddDome(SceneObject& scene) {
     const MaterialPtr paint = Material::Shared("Materials/Backdrop");
     paint->shading = Shading::Sky;
     paint->blend = Blend::Alpha;
-    AddProp(scene, "Backdrop", ModelBackdrop, paint);
+    AddProp(scene, "Backdrop", ModelBackdrop, paint).mesh->drawnOnly = true;
 }
 
 /// High enough to clear the track and the stack wherever those go.

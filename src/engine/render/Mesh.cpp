@@ -4,10 +4,15 @@ namespace hh {
 
 void Mesh::SetData(MeshData data) {
     m_Data = std::move(data);
+    m_IndexCount = m_Data.indices.size();
     ++m_Version;
     const Vec3 first = m_Data.vertices.empty() ? Vec3() : m_Data.vertices.front().position;
     m_Bounds = {first, first};
     for (const Vertex& vertex : m_Data.vertices) m_Bounds.Include(vertex.position);
+}
+
+void Mesh::LetGoOfData() {
+    if (drawnOnly) m_Data = {};
 }
 
 void RecalculateNormals(MeshData& data) {

@@ -208,7 +208,7 @@ void Renderer::State::DrawWorld(const Camera& camera, const Target& target) {
 /// prepare.
 void Renderer::State::Warm(const Camera& camera, const Target& target, std::span<const UIQuad> hidden) {
     for (const UIQuad& quad : hidden) {
-        if (quad.texture && !quad.texture->Subject()) device.BindTexture(*quad.texture, GL_CLAMP_TO_EDGE);
+        if (quad.texture && !quad.texture->Subject()) ui.Prepare(*quad.texture, target.screenSize);
     }
     const std::pair scene(&camera, MeshRenderer::Enabled().Size());
     if (std::exchange(warmed, scene) != scene) DrawWorld(camera, target);

@@ -34,8 +34,10 @@ public:
     /// One that the renderer paints. It has a size but no pixels to read.
     Texture(const Int2& size, std::shared_ptr<PortraitSubject> subject);
 
-    Int2 Size();
-    const Bitmap& Pixels();
+    /// Its size in the layout. A drawing's is its own, whatever size it was last decoded at.
+    Int2 Size() const { return m_Size; }
+    /// A drawing from a file is decoded at `scale` times its own size; any other picture is as it is.
+    const Bitmap& Pixels(float scale = 1);
     void SetPixels(Bitmap bitmap);
     /// Frees the decoded pixels of a picture from a file, which `Pixels` decodes again; others keep theirs.
     void ReleasePixels();
@@ -48,7 +50,9 @@ public:
 private:
     std::shared_ptr<PortraitSubject> m_Subject;
     std::string m_ResourcePath;  // of one from a file, which can be decoded again
+    Int2 m_Size;
     Bitmap m_Bitmap;
+    float m_Scale = 1;  // that the pixels were decoded at
     std::uint32_t m_Version = 0;
 };
 

@@ -201,6 +201,20 @@ TEST_F(RendererTest, WhatAnOpaqueScreenHidesIsNotDrawn) {
     EXPECT_GT(drawCallsUnder({{0, 2}, kScreen}, kRed), 1);
 }
 
+TEST_F(RendererTest, AMeshThatIsOnlyDrawnLetsItsDataGoOnceTheGpuHasItAndIsDrawnStill) {
+    const MeshRenderer& kept = AddBox({-3, 0, 0}, Vec3(2), Flat(kRed));
+    MeshRenderer& drawn = AddBox({3, 0, 0}, Vec3(2), Flat(kGreen));
+    drawn.mesh = MeshBuilder().Box(Vec3(1)).Build();
+    drawn.mesh->drawnOnly = true;
+    Draw();
+    Draw();
+
+    EXPECT_TRUE(drawn.mesh->Data().vertices.empty());
+    EXPECT_EQ(drawn.mesh->IndexCount(), kept.mesh->Data().indices.size());
+    EXPECT_THAT(Seen({3, 0, 0}), Shows(kGreen));
+    EXPECT_THAT(Seen({-3, 0, 0}), Shows(kRed));
+}
+
 TEST_F(RendererTest, BehindAnOpaqueScreenANewSceneAndThePicturesBeneathAreSentOnceToTheGpu) {
     AddBox({0, 0, 0}, Vec3(2), Flat(kGreen));
     const TexturePtr coin = Texture::Load("Icons/Coin.svg");
@@ -230,6 +244,9 @@ TEST_F(RendererTest, APictureFromAFileLetsItsPixelsGoOnceTheGpuHasThemAndDecodes
     EXPECT_FALSE(coin->HoldsPixels());
     EXPECT_EQ(coin->Pixels().pixels, decoded.pixels);
     EXPECT_THAT(Pixel({55, 15}), Shows(kGreen));
+    // A smaller screen is sent a smaller drawing, which keeps its place in the layout.
+    EXPECT_EQ(coin->Pixels(0.25f).size, decoded.size / 4);
+    EXPECT_EQ(coin->Size(), decoded.size);
 }
 
 TEST_F(RendererTest, APictureLoadedWithoutItsPixelsHasTheSizeThatItDecodesAt) {

@@ -60,7 +60,7 @@ void MeshPass::Begin(const SceneView& view) {
 }
 
 void MeshPass::Add(const MeshRenderer& renderer) {
-    if (!renderer.mesh || !renderer.material || renderer.mesh->Data().indices.empty()) return;
+    if (!renderer.mesh || !renderer.material || renderer.mesh->IndexCount() == 0) return;
     const Material& material = *renderer.material;
     const Bounds bounds = renderer.WorldBounds();
     const bool visible = material.shading == Shading::Sky ||
@@ -194,7 +194,7 @@ void MeshPass::Draw(const Batch& batch) {
         FloatAttribute(kFirstInstanceInput + i, 4, sizeof(Instance), batch.first * sizeof(Instance) + i * sizeof(Vec4),
                        1);
     }
-    m_Device.Draw(0, style.mesh->Data().indices.size(), batch.count);
+    m_Device.Draw(0, style.mesh->IndexCount(), batch.count);
 }
 
 }  // namespace hh::gl

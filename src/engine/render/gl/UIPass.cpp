@@ -5,6 +5,12 @@
 namespace hh::gl {
 namespace {
 
+/// A drawing's own size is the one it shows at on a screen this wide, and it is decoded in proportion on others, which
+/// holds on the GPU only the texels that the screen can show.
+constexpr float kPictureScreenWidth = 1080;
+
+float PictureScale(const Int2& screenSize) { return static_cast<float>(screenSize.x) / kPictureScreenWidth; }
+
 Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 bool IsEmpty(const Rect& rect) { return rect.min.x >= rect.max.x || rect.min.y >= rect.max.y; }
@@ -86,21 +92,25 @@ void UIPass::Draw(const UIDrawList& list, const Int2& screenSize) {
     const Mat4 projection = Camera::Orthographic(screen, -1, 1);
     std::size_t first = 0;
     for (const Batch& batch : batches) {
-        UseStyle(batch.style, projection);
+        UseStyle(batch.style, projection, PictureScale(screenSize));
         m_Buffer.Draw(first, batch.members.size());
         first += batch.members.size();
     }
     glDisable(GL_SCISSOR_TEST);
 }
 
-void UIPass::UseStyle(const Style& style, const Mat4& projection) {
+void UIPass::Prepare(Texture& picture, const Int2& screenSize) {
+    m_Device.BindTexture(picture, GL_CLAMP_TO_EDGE, PictureScale(screenSize));
+}
+
+void UIPass::UseStyle(const Style& style, const Mat4& projection, float pictureScale) {
     const char* variant = "SHAPE";
     if (style.kind == UIQuad::Kind::Glyph) {
         variant = "GLYPH";
         m_Device.BindGlyphAtlas();
     } else if (style.kind == UIQuad::Kind::Picture) {
         variant = "PICTURE";
-        m_Device.BindTexture(*style.texture, GL_CLAMP_TO_EDGE);
+        m_Device.BindTexture(*style.texture, GL_CLAMP_TO_EDGE, pictureScale);
     }
     m_Device.programs.Use("Quad", variant).Set("uViewProjection", projection);
     const Int2 origin = style.scissor.min;
