@@ -102,6 +102,8 @@ Renderer::Renderer() : m_State(std::make_unique<State>()) {
     // Every program is built at once, behind the splash screen, so that a damaged shader stops the game before it
     // draws and no later frame waits for one.
     m_State->device.programs.BuildAll();
+    // What the compiler keeps for the next shader, such as its built-in functions, is let go: there is none.
+    glReleaseShaderCompiler();
 }
 
 Renderer::~Renderer() = default;

@@ -12,6 +12,8 @@ namespace {
 constexpr GLuint kFirstInstanceInput = 4;
 constexpr float kInvisible = 0.004f;
 constexpr float kLeastCastingAlpha = 0.5f;
+/// Added to an instance's kinds of haze, for "World".
+constexpr int kReceivesShadows = 4;
 /// Animated shaders repeat after this many seconds, which keeps their clock precise.
 constexpr double kClockPeriod = 3600;
 
@@ -32,6 +34,7 @@ void SetViewUniforms(const Program& program, const SceneView& view) {
     const SceneView::Haze haze = view.haze.value_or(SceneView::Haze{});
     program.Set("uHazeColor", haze.color);
     program.Set("uHaze", Vec4(haze.byDepth, haze.byHeight));
+    program.Set("uShadows", view.shadows ? 1.0f : 0.0f);
     if (!view.shadows) return;
     program.Set("uSunViewProjection", view.shadows->viewProjection);
     program.Set("uShadowTexel", view.shadows->texelSize);
@@ -77,7 +80,7 @@ void MeshPass::Add(const MeshRenderer& renderer) {
     if (casts && color.a >= kLeastCastingAlpha) AddCaster(renderer, style.mirrored);
     if (!visible) return;
 
-    const int hazes = !material.fogged ? 0 : material.sinksIntoFog ? 2 : 1;
+    const int hazes = (!material.fogged ? 0 : material.sinksIntoFog ? 2 : 1) + (style.shadowed ? kReceivesShadows : 0);
     const Vec4 surface(material.shading == Shading::Unlit ? 1 : material.glow, material.gloss, hazes,
                        material.blend != Blend::Additive);
     m_Visible.push_back({style, m_View.DepthOf(bounds.Center()), &renderer.mesh, m_Instances.size()});

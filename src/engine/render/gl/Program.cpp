@@ -123,7 +123,8 @@ void Program::Set(const char* uniform, const Mat4& value) const {
 }
 
 std::string WorldVariant(bool textured, bool shadowed) {
-    return fmt::format("{}{}", textured ? "TEXTURED " : "", shadowed ? "SHADOWED" : "");
+    // Few surfaces are textured, so those that no shadow falls on are drawn by the shadowed variant too.
+    return textured ? "TEXTURED SHADOWED" : shadowed ? "SHADOWED" : "";
 }
 
 void Programs::BuildAll() {

@@ -37,8 +37,8 @@ private:
     GLuint m_Name = 0;
 };
 
-/// The macros of a variant of "World". Blending and bevels are uniforms, since each variant is a program that the
-/// driver holds for good.
+/// The macros of a variant of "World", for a surface that shadows may fall on or not. Blending and bevels are uniforms,
+/// since each variant is a program that the driver holds for good.
 std::string WorldVariant(bool textured, bool shadowed);
 
 /// Builds each variant when it is first needed.
