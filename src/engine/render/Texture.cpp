@@ -104,6 +104,18 @@ TexturePtr Texture::Load(std::string_view resourcePath) {
     });
 }
 
+namespace {
+
+AppScoped<std::vector<std::weak_ptr<Texture>>> foreseen;
+
+}  // namespace
+
+void Texture::Foresee(const TexturePtr& texture) {
+    if (texture) foreseen->push_back(texture);
+}
+
+std::vector<std::weak_ptr<Texture>> Texture::TakeForeseen() { return std::exchange(*foreseen, {}); }
+
 Texture::Texture(Bitmap bitmap) : m_Size(bitmap.size), m_Bitmap(std::move(bitmap)) {}
 
 Texture::Texture(const Int2& size, std::shared_ptr<PortraitSubject> subject)

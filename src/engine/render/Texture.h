@@ -30,6 +30,12 @@ public:
     /// An SVG is drawn at its own width and height.
     static std::shared_ptr<Texture> Load(std::string_view resourcePath);
 
+    /// Has the renderer send it to the GPU, or paint it if it is a portrait, as soon as an opaque screen hides the
+    /// scene, so that the frame that first shows it has nothing to prepare. One that dies before then is skipped.
+    static void Foresee(const std::shared_ptr<Texture>& texture);
+    /// What has been foreseen since the last call.
+    static std::vector<std::weak_ptr<Texture>> TakeForeseen();
+
     explicit Texture(Bitmap bitmap);
     /// One that the renderer paints. It has a size but no pixels to read.
     Texture(const Int2& size, std::shared_ptr<PortraitSubject> subject);

@@ -232,6 +232,24 @@ TEST_F(RendererTest, BehindAnOpaqueScreenANewSceneAndThePicturesBeneathAreSentOn
     EXPECT_GT(drawCalls(), 1);
 }
 
+TEST_F(RendererTest, WhatIsForeseenIsSentOrPaintedBehindTheNextOpaqueScreen) {
+    Templates::Register("Models/Ball", [](SceneObject& root) {
+        root.Add<MeshRenderer>(MeshBuilder().Sphere(1).Build(), std::make_shared<Material>(Flat(kGreen)));
+    });
+    const TexturePtr coin = Texture::Load("Icons/Coin.svg");
+    const Sprite still = ModelPortrait::Still("Ball", "Models/Ball", {0, 0, 8}, {}, 30, {32, 32});
+    Texture::Foresee(coin);
+    Texture::Foresee(still.texture);
+    Texture::Foresee(std::make_shared<Texture>(Bitmap{{1, 1}, {0, 0, 0, 255}}));  // dies at once
+
+    DrawUI({Quad({{0, 0}, {30, 30}}, kRed)});
+    DrawUI({Quad({{}, kScreen}, kRed)});
+    EXPECT_EQ(Stats().residentTextures, 0);
+    DrawUI({Quad({{}, kScreen}, kRed)});
+    EXPECT_EQ(Stats().residentTextures, 2);
+    EXPECT_FALSE(coin->HoldsPixels());
+}
+
 TEST_F(RendererTest, APictureFromAFileLetsItsPixelsGoOnceTheGpuHasThemAndDecodesThemAgainWhenAsked) {
     const TexturePtr coin = Texture::Load("Icons/Coin.svg");
     const Bitmap decoded = coin->Pixels();
