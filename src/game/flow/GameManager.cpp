@@ -42,7 +42,6 @@
 #include "game/ui/UIMainGame.h"
 #include "game/ui/UIMainMenu.h"
 #include "game/ui/UIRVButton.h"
-#include "packages/collectibles/ICollectible.h"
 #include "publisher/Corvane.h"
 
 namespace hh {
@@ -164,9 +163,10 @@ void GameManager::ForeseePictures() const {
             Templates::Inspect(screen->path, foresee);
         }
     }
-    if (const ICollectible* skin = GetNextProgressionalSkin()) {
-        Texture::Foresee(SpritesManager::Instance().GetUIIconFor(skin->Icon()).texture);
-    }
+    // The skin being earned is drawn only as the run ends, so as not to change when it is picked; the portrait of the
+    // one worn readies the driver for painting any other.
+    const std::string& worn = GameDataManager::Instance().GetCurrentSelectedCharacter();
+    Texture::Foresee(SpritesManager::Instance().GetUIIconFor(worn).texture);
 }
 
 void GameManager::ResetParams() {
