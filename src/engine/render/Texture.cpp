@@ -118,10 +118,13 @@ std::vector<std::weak_ptr<Texture>> Texture::TakeForeseen() { return std::exchan
 
 Texture::Texture(Bitmap bitmap) : m_Size(bitmap.size), m_Bitmap(std::move(bitmap)) {}
 
+Texture::Texture(std::function<Bitmap()> paint) : Texture(paint()) { m_Paint = std::move(paint); }
+
 Texture::Texture(const Int2& size, std::shared_ptr<PortraitSubject> subject)
     : m_Subject(std::move(subject)), m_Size(size), m_Bitmap{size, {}} {}
 
 const Bitmap& Texture::Pixels(float scale) {
+    if (m_Paint && m_Bitmap.pixels.empty()) m_Bitmap = m_Paint();
     if (m_ResourcePath.empty() || (!m_Bitmap.pixels.empty() && scale == m_Scale)) return m_Bitmap;
     const Int2 drawnSize = glm::max(Int2(glm::ceil(Vec2(m_Size) * scale)), Int2(1));
     m_Bitmap = Decode(m_ResourcePath, false, scale == 1 ? std::nullopt : std::optional(drawnSize));
@@ -130,11 +133,12 @@ const Bitmap& Texture::Pixels(float scale) {
 }
 
 void Texture::ReleasePixels() {
-    if (!m_ResourcePath.empty()) std::vector<std::uint8_t>().swap(m_Bitmap.pixels);
+    if (!m_ResourcePath.empty() || m_Paint) std::vector<std::uint8_t>().swap(m_Bitmap.pixels);
 }
 
 void Texture::SetPixels(Bitmap bitmap) {
     m_ResourcePath.clear();
+    m_Paint = nullptr;
     m_Size = bitmap.size;
     m_Scale = 1;
     m_Bitmap = std::move(bitmap);

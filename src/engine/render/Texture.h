@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ public:
     static std::vector<std::weak_ptr<Texture>> TakeForeseen();
 
     explicit Texture(Bitmap bitmap);
+    /// One painted by code, which can paint it again and so lets its pixels go once the GPU has them.
+    explicit Texture(std::function<Bitmap()> paint);
     /// One that the renderer paints. It has a size but no pixels to read.
     Texture(const Int2& size, std::shared_ptr<PortraitSubject> subject);
 
@@ -45,7 +48,7 @@ public:
     /// A drawing from a file is decoded at `scale` times its own size; any other picture is as it is.
     const Bitmap& Pixels(float scale = 1);
     void SetPixels(Bitmap bitmap);
-    /// Frees the decoded pixels of a picture from a file, which `Pixels` decodes again; others keep theirs.
+    /// Frees the pixels of a picture from a file or from code, which `Pixels` makes again; others keep theirs.
     void ReleasePixels();
     bool HoldsPixels() const { return !m_Bitmap.pixels.empty(); }
     /// Changes with every `SetPixels`.
@@ -56,6 +59,7 @@ public:
 private:
     std::shared_ptr<PortraitSubject> m_Subject;
     std::string m_ResourcePath;  // of one from a file, which can be decoded again
+    std::function<Bitmap()> m_Paint;
     Int2 m_Size;
     Bitmap m_Bitmap;
     float m_Scale = 1;  // that the pixels were decoded at

@@ -250,14 +250,20 @@ TEST_F(RendererTest, WhatIsForeseenIsSentOrPaintedBehindTheNextOpaqueScreen) {
     EXPECT_FALSE(coin->HoldsPixels());
 }
 
-TEST_F(RendererTest, APictureFromAFileLetsItsPixelsGoOnceTheGpuHasThemAndDecodesThemAgainWhenAsked) {
+TEST_F(RendererTest, APictureFromAFileOrCodeLetsItsPixelsGoOnceTheGpuHasThemAndMakesThemAgainWhenAsked) {
     const TexturePtr coin = Texture::Load("Icons/Coin.svg");
     const Bitmap decoded = coin->Pixels();
-    const auto made = std::make_shared<Texture>(Bitmap{{1, 1}, {0, 255, 0, 255}});
-    DrawUI({Quad({{0, 0}, {30, 30}}, kWhite, coin.get()), Quad({{40, 0}, {70, 30}}, kWhite, made.get())});
+    const Bitmap green{{1, 1}, {0, 255, 0, 255}};
+    const auto made = std::make_shared<Texture>(green);
+    const auto painted = std::make_shared<Texture>(std::function<Bitmap()>([&] { return green; }));
+    DrawUI({Quad({{0, 0}, {30, 30}}, kWhite, coin.get()), Quad({{40, 0}, {70, 30}}, kWhite, made.get()),
+            Quad({{80, 0}, {110, 30}}, kWhite, painted.get())});
 
     EXPECT_FALSE(coin->HoldsPixels());
     EXPECT_TRUE(made->HoldsPixels());
+    EXPECT_FALSE(painted->HoldsPixels());
+    EXPECT_EQ(painted->Pixels().pixels, green.pixels);
+    EXPECT_THAT(Pixel({95, 15}), Shows(kGreen));
     EXPECT_EQ(coin->Size(), decoded.size);
     EXPECT_FALSE(coin->HoldsPixels());
     EXPECT_EQ(coin->Pixels().pixels, decoded.pixels);
