@@ -42,6 +42,7 @@
 #include "game/ui/UIMainGame.h"
 #include "game/ui/UIMainMenu.h"
 #include "game/ui/UIRVButton.h"
+#include "packages/collectibles/ICollectible.h"
 #include "publisher/Corvane.h"
 
 namespace hh {
@@ -163,10 +164,13 @@ void GameManager::ForeseePictures() const {
             Templates::Inspect(screen->path, foresee);
         }
     }
-    // The skin being earned is drawn only as the run ends, so as not to change when it is picked; the portrait of the
-    // one worn readies the driver for painting any other.
-    const std::string& worn = GameDataManager::Instance().GetCurrentSelectedCharacter();
-    Texture::Foresee(SpritesManager::Instance().GetUIIconFor(worn).texture);
+    // The skin being earned is picked as the first run that earns it ends, and not sooner; until then the portrait of
+    // the one worn readies the driver for painting any other.
+    const SpritesManager& sprites = SpritesManager::Instance();
+    Texture::Foresee(sprites.GetUIIconFor(GameDataManager::Instance().GetCurrentSelectedCharacter()).texture);
+    if (const ICollectible* earned = m_KTRWrapper ? m_KTRWrapper->PickedNextSkinCollectible() : nullptr) {
+        Texture::Foresee(sprites.GetUIIconFor(earned->Icon()).texture);
+    }
 }
 
 void GameManager::ResetParams() {
