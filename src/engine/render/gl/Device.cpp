@@ -65,7 +65,7 @@ void Device::BindGlyphAtlas() {
     const Int2 size = Font::kAtlasSize;
     for (Font& font = Font::Main(); m_FilledCells < font.CellCount(); ++m_FilledCells) {
         // Bytes would be filtered in steps that show on the edges of large letters. Only the rows that glyphs reach are
-        // ever written, so the rest of the atlas costs no memory.
+        // ever written, which spares the upload of the rest.
         if (m_FilledCells == 0)
             glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, size.x, size.y, 0, GL_RED, GL_HALF_FLOAT, nullptr);
         const Font::Cell cell = font.Rasterise(m_FilledCells);
