@@ -16,12 +16,12 @@ uniform float uShadowDistance;
 uniform float uShadows;  // 0 in a view without a shadow map
 #endif
 // 1 for a surface drawn over what lies behind it, with its alpha; 0 for an opaque one. A uniform rather than a variant,
-// since every variant is one more program for the driver to hold.
+// since every variant is one more program for the driver to hold; bevels, which cost each vertex, have variants.
 uniform float uBlended;
 flat VARYING float vCovering;
 
 #ifdef VERTEX
-// A bevelled box's: its bevel is 0 for any other mesh.
+#ifdef BEVELLED
 uniform vec3 uBoxCenter;
 uniform vec4 uBoxHalfAndBevel;
 
@@ -33,13 +33,18 @@ vec3 KeepBevel(vec3 position, vec3 scale) {
     vec3 kept = min(1.0 / scale, 0.7 * uBoxHalfAndBevel.xyz / bevel);
     return position + sign(fromCenter) * inset * (1.0 - kept);
 }
+#endif
 
 void main() {
     mat3 axes = transpose(mat3(aRows));
     vec3 scale = max(vec3(length(axes[0]), length(axes[1]), length(axes[2])), 1e-5);
-    bool bevelled = uBoxHalfAndBevel.w > 0.0;
-    vec3 world = ToWorld(bevelled ? KeepBevel(aPosition, scale) : aPosition);
-    vec3 normal = normalize(axes * (aNormal / (bevelled ? scale : scale * scale)) + 1e-9);
+#ifdef BEVELLED
+    vec3 world = ToWorld(KeepBevel(aPosition, scale));
+    vec3 normal = normalize(axes * (aNormal / scale));
+#else
+    vec3 world = ToWorld(aPosition);
+    vec3 normal = normalize(axes * (aNormal / (scale * scale)) + 1e-9);
+#endif
     gl_Position = uViewProjection * vec4(world, 1.0);
 
     // A face turned up to a high sun shows its colour as it is; the ambient light falls off towards the ground.

@@ -178,13 +178,16 @@ void MeshPass::UseProgram(const Style& style) {
     const char* name = shading == Shading::Water ? "Water" : shading == Shading::Sky ? "Sky" : "World";
 
     const bool world = shading != Shading::Water && shading != Shading::Sky;
-    const Program& program = m_Device.programs.Use(name, world ? WorldVariant(textured, style.shadowed) : "");
+    const Program& program =
+        m_Device.programs.Use(name, world ? WorldVariant(textured, style.shadowed, style.bevel > 0) : "");
     SetViewUniforms(program, m_View);
     if (style.material) SetMaterialUniforms(program, *style.material);
     if (textured) m_Device.BindTexture(*style.material->texture, GL_REPEAT);
     program.Set("uBlended", style.stage >= Stage::Backdrop ? 1.0f : 0.0f);
-    program.Set("uBoxCenter", style.mesh->LocalBounds().Center());
-    program.Set("uBoxHalfAndBevel", Vec4(style.mesh->LocalBounds().Size() * 0.5f, style.bevel));
+    if (style.bevel > 0) {
+        program.Set("uBoxCenter", style.mesh->LocalBounds().Center());
+        program.Set("uBoxHalfAndBevel", Vec4(style.mesh->LocalBounds().Size() * 0.5f, style.bevel));
+    }
 }
 
 void MeshPass::Draw(const Batch& batch) {

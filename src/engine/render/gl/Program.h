@@ -37,9 +37,9 @@ private:
     GLuint m_Name = 0;
 };
 
-/// The macros of a variant of "World", for a surface that shadows may fall on or not. Blending and bevels are uniforms,
-/// since each variant is a program that the driver holds for good.
-std::string WorldVariant(bool textured, bool shadowed);
+/// The macros of a variant of "World", for a surface that shadows may fall on or not. Blending is a uniform, since each
+/// variant is a program that the driver holds for good; a bevel costs each vertex, and so has variants.
+std::string WorldVariant(bool textured, bool shadowed, bool bevelled);
 
 /// Builds each variant when it is first needed.
 class Programs {
