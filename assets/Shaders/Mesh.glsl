@@ -20,7 +20,8 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in mat3x4 aRows;
 layout(location = 7) in vec4 aTint;
-layout(location = 8) in vec4 aSurface;  // glow; gloss; 1 for haze by distance, 2 by height too; 0 if it adds light
+// glow; gloss; 1 for haze by distance, 2 by height too, and 4 more if shadows fall on it; 0 if it adds light
+layout(location = 8) in vec4 aSurface;
 
 vec3 ToWorld(vec3 position) { return vec4(position, 1.0) * aRows; }
 #else

@@ -1,4 +1,4 @@
-// The UI, text and particles: PICTURE, SHAPE, GLYPH, or with none of them plain colour. Colours are premultiplied.
+// The UI, text and particles: PICTURE, SHAPE or GLYPH. Colours are premultiplied.
 
 VARYING vec2 vUv;
 VARYING vec4 vColor;
@@ -35,15 +35,13 @@ void main() {
     vec2 beyond = abs(vUv) - vDetail.xy;
     float inside = vDetail.z - length(max(beyond, 0.0)) - min(max(beyond.x, beyond.y), 0.0);
     oColor = vColor * smoothstep(-0.6, 0.6, min(inside, vDetail.w - inside) * vSharpness);
-#elif defined(GLYPH)
+#else  // GLYPH
     vec2 across = dFdx(vUv) * vDetail.zw;
     vec2 down = dFdy(vUv) * vDetail.zw;
     float perPixel = sqrt(0.5 * (dot(across, across) + dot(down, down)));
     // The edge must end before the atlas runs out of distance, or the whole cell would show.
     float edge = min(perPixel + vDetail.y, 2.0 * vDetail.x);
     oColor = vColor * clamp((textureLod(uTexture, vUv, 0.0).r - vDetail.x) / edge + 0.5, 0.0, 1.0);
-#else
-    oColor = vColor;
 #endif
 }
 #endif

@@ -13,10 +13,12 @@ VARYING vec3 vShadowAt;
 uniform mat4 uSunViewProjection;
 uniform float uShadowTexel;
 uniform float uShadowDistance;
+uniform float uShadows;  // 0 in a view without a shadow map
 #endif
-#ifdef BLENDED
+// 1 for a surface drawn over what lies behind it, with its alpha; 0 for an opaque one. A uniform rather than a variant,
+// since every variant is one more program for the driver to hold; bevels, which cost each vertex, have variants.
+uniform float uBlended;
 flat VARYING float vCovering;
-#endif
 
 #ifdef VERTEX
 #ifdef BEVELLED
@@ -59,18 +61,18 @@ void main() {
     vColor = vec4(shade + sunlight, base.a);
 
     float ahead = dot(world - uEye, uForward);
-    vHaze = vec3(ahead, step(vec2(0.5, 1.5), aSurface.zz) * vec2(ahead * uHaze.x + uHaze.y, world.y * uHaze.z + uHaze.w));
+    float receives = step(3.5, aSurface.z);
+    float hazes = aSurface.z - 4.0 * receives;
+    vHaze = vec3(ahead, step(vec2(0.5, 1.5), vec2(hazes)) * vec2(ahead * uHaze.x + uHaze.y, world.y * uHaze.z + uHaze.w));
 #ifdef TEXTURED
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
 #endif
 #ifdef SHADOWED
-    vSunlight = sunlight;
+    vSunlight = sunlight * receives;
     // Looking the shadow up a little off the surface keeps the surface from shadowing itself.
     vShadowAt = (uSunViewProjection * vec4(world + normal * uShadowTexel * 1.2, 1.0)).xyz * 0.5 + 0.5;
 #endif
-#ifdef BLENDED
     vCovering = aSurface.w;
-#endif
 }
 
 #else
@@ -88,23 +90,17 @@ void main() {
     vec4 color = vColor;
 #ifdef SHADOWED
     // Shadows fade out over the last quarter of their reach.
-    float strength = min(4.0 - 4.0 * vHaze.x / uShadowDistance, 1.0);
+    float strength = uShadows > 0.0 ? min(4.0 - 4.0 * vHaze.x / uShadowDistance, 1.0) : 0.0;
     if (strength > 0.0) color.rgb -= vSunlight * (Shadow() * strength);
 #endif
     vec2 haze = clamp(vHaze.yz, 0.0, 1.0);
     float clearness = (1.0 - haze.x) * (1.0 - haze.y);
-#ifdef BLENDED
-    color.rgb *= color.a;
-#endif
+    color.rgb *= mix(1.0, color.a, uBlended);
 #ifdef TEXTURED
     color *= texture(uTexture, vUv);
 #endif
-#ifdef BLENDED
     // Added light covers nothing, and so only dims in the haze.
-    color.a *= vCovering;
-    oColor = vec4(mix(uHazeColor * color.a, color.rgb, clearness), color.a);
-#else
-    oColor = vec4(mix(uHazeColor, color.rgb, clearness), 1.0);
-#endif
+    float alpha = mix(1.0, color.a * vCovering, uBlended);
+    oColor = vec4(mix(uHazeColor * alpha, color.rgb, clearness), alpha);
 }
 #endif

@@ -14,7 +14,9 @@ int Play(const Options& options) {
     SdlHost host("Hue Haul", options.size);
     Application application(
         host, {.dataFolder = options.dataFolder ? *options.dataFolder : SdlHost::UserDataFolder("HueHaul")});
-    host.SetIcon(Texture::Load("Icons/AppIcon.svg")->Pixels());
+    const TexturePtr icon = Texture::Load("Icons/AppIcon.svg");
+    host.SetIcon(icon->Pixels());
+    icon->ReleasePixels();
     content::StartGame(options.publisher);
     while (!application.IsFinished()) application.RunFrame();
     return application.ExitStatus();

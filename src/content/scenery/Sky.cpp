@@ -90,6 +90,7 @@ void AddDome(SceneObject& scene) {
     paint->shading = Shading::Sky;
     paint->blend = Blend::Alpha;
     MeshRenderer& backdrop = AddProp(scene, "Backdrop", ModelBackdrop, paint);
+    backdrop.mesh->drawnOnly = true;
     // A part for each quarter of a shape, which is a few degrees wide.
     constexpr std::uint32_t kTrianglesPerPart = 48;
     if (backdrop.mesh->parts.empty()) backdrop.mesh->parts = SplitIntoParts(backdrop.mesh->Data(), kTrianglesPerPart);

@@ -119,8 +119,9 @@ SceneObject& ShowRoad(SceneObject& parent, const std::string& name, const std::f
     };
     SceneObject& object =
         AddRoadPart(parent, "Road", SharedMesh(name + "/Surface", shareSurface), RoadMaterial()).Object();
-    AddRoadPart(object, "Trim", SharedMesh(name + "/Trim", [&](MeshBuilder& mesh) { mesh = road.trim; }),
-                PaintedMaterial());
+    const MeshPtr trim = SharedMesh(name + "/Trim", [&](MeshBuilder& mesh) { mesh = road.trim; });
+    trim->drawnOnly = true;  // unlike the surface, which colliders may read
+    AddRoadPart(object, "Trim", trim, PaintedMaterial());
     MakeGround(object);
     return object;
 }

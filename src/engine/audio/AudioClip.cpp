@@ -15,7 +15,7 @@ namespace {
 
 AppScoped<std::map<std::string, AudioClipPtr, std::less<>>> g_Clips;
 
-std::vector<float> DecodeWav(const std::string& file, const std::string& bytes) {
+std::vector<std::int16_t> DecodeWav(const std::string& file, const std::string& bytes) {
     SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 size = 0;
@@ -28,12 +28,8 @@ std::vector<float> DecodeWav(const std::string& file, const std::string& bytes) 
     if (format.format != AUDIO_S16SYS || format.channels != 1 || format.freq != Mixer::kSampleRate) {
         throw AssetError(file, "must be 16-bit mono at 44100 Hz");
     }
-    std::vector<float> samples(size / sizeof(Sint16));
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        Sint16 sample = 0;
-        std::memcpy(&sample, data + i * sizeof sample, sizeof sample);
-        samples[i] = static_cast<float>(sample) / 32768;
-    }
+    std::vector<std::int16_t> samples(size / sizeof(Sint16));
+    std::memcpy(samples.data(), data, samples.size() * sizeof(Sint16));
     return samples;
 }
 

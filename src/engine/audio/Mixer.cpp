@@ -94,8 +94,9 @@ void Mixer::MixVoice(Voice& voice, std::span<float> output) const {
     const float wanted = silenced ? 0 : voice.volume * groupGain * ToGain(m_Decibels[Master]);
     if (voice.position == 0) voice.gain = wanted;  // a clip brings its own attack
 
-    const std::vector<float>& samples = voice.clip->samples;
-    const auto length = static_cast<double>(samples.size());
+    const AudioClip& clip = *voice.clip;
+    const std::size_t count = clip.samples.size();
+    const auto length = static_cast<double>(count);
     for (float& mixed : output) {
         if (voice.position >= length && voice.loop && length > 0) voice.position = std::fmod(voice.position, length);
         if (voice.position >= length || (voice.stopping && voice.gain == 0)) {
@@ -105,10 +106,11 @@ void Mixer::MixVoice(Voice& voice, std::span<float> output) const {
         if (voice.paused && voice.gain == 0) return;
 
         const auto index = static_cast<std::size_t>(voice.position);
-        const float next = samples[std::min(index + 1, samples.size() - 1)];
+        const float sample = clip.Sample(index);
+        const float next = clip.Sample(std::min(index + 1, count - 1));
         const auto fraction = static_cast<float>(voice.position - static_cast<double>(index));
         voice.gain += std::clamp(wanted - voice.gain, -kGlidePerSample, kGlidePerSample);
-        mixed += (samples[index] + (next - samples[index]) * fraction) * voice.gain;
+        mixed += (sample + (next - sample) * fraction) * voice.gain;
         voice.position += voice.pitch;
     }
 }

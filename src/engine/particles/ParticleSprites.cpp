@@ -58,7 +58,7 @@ Bitmap Paint() {
 
 const TexturePtr& Sheet() {
     static AppScoped<TexturePtr> sheet;
-    if (!*sheet) *sheet = std::make_shared<Texture>(Paint());
+    if (!*sheet) *sheet = std::make_shared<Texture>(std::function<Bitmap()>(Paint));
     return *sheet;
 }
 

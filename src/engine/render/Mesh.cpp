@@ -4,6 +4,7 @@ namespace hh {
 
 void Mesh::SetData(MeshData data) {
     m_Data = std::move(data);
+    m_IndexCount = m_Data.indices.size();
     ++m_Version;
     const Vec3 first = m_Data.vertices.empty() ? Vec3() : m_Data.vertices.front().position;
     m_Bounds = {first, first};
@@ -22,6 +23,15 @@ std::vector<MeshPart> SplitIntoParts(const MeshData& data, std::uint32_t triangl
         }
     }
     return parts;
+}
+
+void Mesh::LetGoOfData() {
+    if (!drawnOnly) return;
+    if (parts.empty()) {
+        m_Data = {};
+    } else {
+        m_Data.vertices = std::vector<Vertex>();
+    }
 }
 
 void RecalculateNormals(MeshData& data) {

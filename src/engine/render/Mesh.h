@@ -40,15 +40,24 @@ public:
     /// For a mesh drawn around the eye: the parts out of sight are left out, and the rest keep their order. `SetData`
     /// leaves them as they are.
     std::vector<MeshPart> parts;
+    /// For a mesh that only renderers use: once the GPU has its copy, its data is let go and `Data` is empty. Whatever
+    /// reads the data back, such as a collider or a road laid along a spline, needs a mesh that keeps it. A mesh drawn
+    /// in parts keeps its indices, from which the parts in sight are taken each frame.
+    bool drawnOnly = false;
 
     const MeshData& Data() const { return m_Data; }
     void SetData(MeshData data);
+    /// Frees the data of a mesh that is only drawn.
+    void LetGoOfData();
+    /// Of the data that was set, even once it has been let go.
+    std::size_t IndexCount() const { return m_IndexCount; }
     const Bounds& LocalBounds() const { return m_Bounds; }
     /// Changes with every `SetData`.
     std::uint32_t Version() const { return m_Version; }
 
 private:
     MeshData m_Data;
+    std::size_t m_IndexCount = 0;
     Bounds m_Bounds;
     std::uint32_t m_Version = 0;
 };

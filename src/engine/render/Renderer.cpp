@@ -79,6 +79,7 @@ struct Renderer::State {
     void PaintPortrait(Texture& texture);
     void DrawWorld(const Camera& camera, const Target& target);
     void Warm(const Camera& camera, const Target& target, std::span<const UIQuad> hidden);
+    void PrepareForeseen(const Int2& screenSize);
     void Show(const Int2& surfaceSize);
 
     gl::Device device;
@@ -99,8 +100,11 @@ Renderer::Renderer() : m_State(std::make_unique<State>()) {
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // every shader's colour is premultiplied
     glDisable(GL_DITHER);
-    // The plain form of each shader is built at once, so that a damaged one stops the game before it draws.
-    for (const char* shader : {"Quad", "World", "Water", "Sky", "Caster"}) m_State->device.programs.Use(shader);
+    // Every program is built at once, behind the splash screen, so that a damaged shader stops the game before it
+    // draws and no later frame waits for one.
+    m_State->device.programs.BuildAll();
+    // What the compiler keeps for the next shader, such as its built-in functions, is let go: there is none.
+    glReleaseShaderCompiler();
 }
 
 Renderer::~Renderer() = default;
@@ -122,6 +126,7 @@ void Renderer::Draw(const Target& target, const UIDrawList& ui) {
         state.DrawWorld(*camera, target);
     } else {
         if (camera) state.Warm(*camera, target, {ui.begin(), cover.base() - 1});
+        state.PrepareForeseen(target.screenSize);
         state.screen.Bind(target.screenSize, false);
         Clear(kBlack);
     }
@@ -149,11 +154,13 @@ void Renderer::State::PaintPortraits(UIDrawList& list) {
     frameAfterLastDrawn = Time::FrameCount() + 1;
 
     int stills = 0;
+    bool live = false;
     std::unordered_set<const Texture*> seen;
     std::unordered_set<const Texture*> waiting;
     for (const UIQuad& quad : list) {
         const PortraitSubject* subject = quad.texture ? quad.texture->Subject() : nullptr;
         if (!subject || !seen.insert(quad.texture).second) continue;
+        live = live || subject->IsLive();
         if (!subject->IsLive() && device.Holds(*quad.texture)) continue;
         if (!subject->IsLive() && continuous && ++stills > kStillsPerFrame) {
             waiting.insert(quad.texture);
@@ -162,6 +169,8 @@ void Renderer::State::PaintPortraits(UIDrawList& list) {
         }
     }
     std::erase_if(list, [&](const UIQuad& quad) { return waiting.contains(quad.texture); });
+    // Its samples take as much memory as a dozen stills, and are kept only while a live portrait needs them each frame.
+    if (!live) studio.Free();
 }
 
 void Renderer::State::PaintPortrait(Texture& texture) {
@@ -207,10 +216,23 @@ void Renderer::State::DrawWorld(const Camera& camera, const Target& target) {
 /// prepare.
 void Renderer::State::Warm(const Camera& camera, const Target& target, std::span<const UIQuad> hidden) {
     for (const UIQuad& quad : hidden) {
-        if (quad.texture && !quad.texture->Subject()) device.BindTexture(*quad.texture, GL_CLAMP_TO_EDGE);
+        if (quad.texture && !quad.texture->Subject()) ui.Prepare(*quad.texture, target.screenSize);
     }
     const std::pair scene(&camera, MeshRenderer::Enabled().Size());
     if (std::exchange(warmed, scene) != scene) DrawWorld(camera, target);
+}
+
+void Renderer::State::PrepareForeseen(const Int2& screenSize) {
+    for (const std::weak_ptr<Texture>& foreseen : Texture::TakeForeseen()) {
+        const TexturePtr texture = foreseen.lock();
+        if (!texture) continue;
+        if (!texture->Subject()) {
+            ui.Prepare(*texture, screenSize);
+        } else if (!device.Holds(*texture)) {
+            PaintPortrait(*texture);
+        }
+    }
+    studio.Free();
 }
 
 void Renderer::State::Show(const Int2& surfaceSize) {

@@ -47,17 +47,21 @@ std::optional<Int2> StatedSize(std::string_view drawing) {
     return Int2(static_cast<int>(std::ceil(*width)), static_cast<int>(std::ceil(*height)));
 }
 
-/// Reads, checks and decodes the file. With `sizeOnly` the pixels are not kept, and a drawing that states its size is
-/// still parsed and drawn, to refuse what cannot be, but at a single pixel.
-Bitmap Decode(const std::string& path, bool sizeOnly = false) {
+/// Reads, checks and decodes the file, a drawing at `drawnSize` if one is given. With `sizeOnly` the pixels are not
+/// kept, and a drawing that states its size is still parsed and drawn, to refuse what cannot be, but at a single pixel.
+Bitmap Decode(const std::string& path, bool sizeOnly = false, std::optional<Int2> drawnSize = {}) {
     const std::string bytes = Resources::Read(path);
     if (bytes.empty()) throw AssetError(path, "is empty");
     // The decoder draws what it can of a cut drawing, without a word.
     const std::string_view drawing(bytes.data(), bytes.find_last_not_of(" \t\r\n") + 1);
     if (path.ends_with(".svg") && !drawing.ends_with("</svg>")) throw AssetError(path, "is cut short: it lacks </svg>");
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const std::optional<Int2> stated = sizeOnly && IMG_isSVG(stream) ? StatedSize(drawing) : std::nullopt;
-    const Surface surface(stated ? IMG_LoadSizedSVG_RW(stream, 1, 1) : IMG_Load_RW(stream, 0), SDL_FreeSurface);
+    const bool isDrawing = IMG_isSVG(stream) != 0;
+    const std::optional<Int2> stated = sizeOnly && isDrawing ? StatedSize(drawing) : std::nullopt;
+    if (stated) drawnSize = Int2(1);
+    const Surface surface(
+        isDrawing && drawnSize ? IMG_LoadSizedSVG_RW(stream, drawnSize->x, drawnSize->y) : IMG_Load_RW(stream, 0),
+        SDL_FreeSurface);
     SDL_RWclose(stream);
     if (!surface) throw AssetError(path, IMG_GetError());
     if (stated) return {*stated, {}};
@@ -100,24 +104,43 @@ TexturePtr Texture::Load(std::string_view resourcePath) {
     });
 }
 
-Texture::Texture(Bitmap bitmap) : m_Bitmap(std::move(bitmap)) {}
+namespace {
+
+AppScoped<std::vector<std::weak_ptr<Texture>>> foreseen;
+
+}  // namespace
+
+void Texture::Foresee(const TexturePtr& texture) {
+    if (texture) foreseen->push_back(texture);
+}
+
+std::vector<std::weak_ptr<Texture>> Texture::TakeForeseen() { return std::exchange(*foreseen, {}); }
+
+Texture::Texture(Bitmap bitmap) : m_Size(bitmap.size), m_Bitmap(std::move(bitmap)) {}
+
+Texture::Texture(std::function<Bitmap()> paint) : Texture(paint()) { m_Paint = std::move(paint); }
 
 Texture::Texture(const Int2& size, std::shared_ptr<PortraitSubject> subject)
-    : m_Subject(std::move(subject)), m_Bitmap{size, {}} {}
+    : m_Subject(std::move(subject)), m_Size(size), m_Bitmap{size, {}} {}
 
-Int2 Texture::Size() { return m_Bitmap.size; }
-
-const Bitmap& Texture::Pixels() {
-    if (!m_ResourcePath.empty() && m_Bitmap.pixels.empty()) m_Bitmap = Decode(m_ResourcePath);
+const Bitmap& Texture::Pixels(float scale) {
+    if (m_Paint && m_Bitmap.pixels.empty()) m_Bitmap = m_Paint();
+    if (m_ResourcePath.empty() || (!m_Bitmap.pixels.empty() && scale == m_Scale)) return m_Bitmap;
+    const Int2 drawnSize = glm::max(Int2(glm::ceil(Vec2(m_Size) * scale)), Int2(1));
+    m_Bitmap = Decode(m_ResourcePath, false, scale == 1 ? std::nullopt : std::optional(drawnSize));
+    m_Scale = scale;
     return m_Bitmap;
 }
 
 void Texture::ReleasePixels() {
-    if (!m_ResourcePath.empty()) std::vector<std::uint8_t>().swap(m_Bitmap.pixels);
+    if (!m_ResourcePath.empty() || m_Paint) std::vector<std::uint8_t>().swap(m_Bitmap.pixels);
 }
 
 void Texture::SetPixels(Bitmap bitmap) {
     m_ResourcePath.clear();
+    m_Paint = nullptr;
+    m_Size = bitmap.size;
+    m_Scale = 1;
     m_Bitmap = std::move(bitmap);
     ++m_Version;
 }

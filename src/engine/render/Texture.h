@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,14 +31,24 @@ public:
     /// An SVG is drawn at its own width and height.
     static std::shared_ptr<Texture> Load(std::string_view resourcePath);
 
+    /// Has the renderer send it to the GPU, or paint it if it is a portrait, as soon as an opaque screen hides the
+    /// scene, so that the frame that first shows it has nothing to prepare. One that dies before then is skipped.
+    static void Foresee(const std::shared_ptr<Texture>& texture);
+    /// What has been foreseen since the last call.
+    static std::vector<std::weak_ptr<Texture>> TakeForeseen();
+
     explicit Texture(Bitmap bitmap);
+    /// One painted by code, which can paint it again and so lets its pixels go once the GPU has them.
+    explicit Texture(std::function<Bitmap()> paint);
     /// One that the renderer paints. It has a size but no pixels to read.
     Texture(const Int2& size, std::shared_ptr<PortraitSubject> subject);
 
-    Int2 Size();
-    const Bitmap& Pixels();
+    /// Its size in the layout. A drawing's is its own, whatever size it was last decoded at.
+    Int2 Size() const { return m_Size; }
+    /// A drawing from a file is decoded at `scale` times its own size; any other picture is as it is.
+    const Bitmap& Pixels(float scale = 1);
     void SetPixels(Bitmap bitmap);
-    /// Frees the decoded pixels of a picture from a file, which `Pixels` decodes again; others keep theirs.
+    /// Frees the pixels of a picture from a file or from code, which `Pixels` makes again; others keep theirs.
     void ReleasePixels();
     bool HoldsPixels() const { return !m_Bitmap.pixels.empty(); }
     /// Changes with every `SetPixels`.
@@ -48,7 +59,10 @@ public:
 private:
     std::shared_ptr<PortraitSubject> m_Subject;
     std::string m_ResourcePath;  // of one from a file, which can be decoded again
+    std::function<Bitmap()> m_Paint;
+    Int2 m_Size;
     Bitmap m_Bitmap;
+    float m_Scale = 1;  // that the pixels were decoded at
     std::uint32_t m_Version = 0;
 };
 

@@ -62,7 +62,9 @@ void SplineMesh::Rebuild() {
     if (!m_Mesh) m_Mesh = std::make_shared<Mesh>();
     m_Mesh->SetData(std::move(data));
     if (auto* renderer = Object().Get<MeshRenderer>()) renderer->mesh = m_Mesh;
-    if (auto* collider = Object().Get<MeshCollider>()) collider->mesh = m_Mesh;
+    auto* collider = Object().Get<MeshCollider>();
+    if (collider) collider->mesh = m_Mesh;
+    m_Mesh->drawnOnly = !collider;
 }
 
 float SplineMesh::Length() const { return spline ? spline->Length() : 0; }

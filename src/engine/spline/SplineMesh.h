@@ -9,6 +9,7 @@ namespace hh {
 
 /// Bends copies of meshes along a spline into one mesh, in its own object's space, and gives that to the object's
 /// `MeshRenderer` and `MeshCollider`, whichever it has. It builds when it is first enabled, and then when told to.
+/// Without a collider the mesh is only drawn, and its data goes once the GPU has it.
 class SplineMesh : public Component {
 public:
     /// A piece is laid along its own z, from one end of its bounds to the other.

@@ -7,14 +7,17 @@
 #include "engine/Application.h"
 #include "engine/core/Random.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Templates.h"
 #include "engine/storage/Settings.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
 #include "game/base/ABTestManager.h"
 #include "game/base/CurrentGame.h"
 #include "game/base/ObjectPool.h"
 #include "game/boss/BossController.h"
 #include "game/boss/BossManager.h"
 #include "game/feedback/AudioManager.h"
+#include "game/feedback/SpritesManager.h"
 #include "game/feedback/VibrationManager.h"
 #include "game/flow/FSMManager.h"
 #include "game/flow/LevelLoader.h"
@@ -39,6 +42,7 @@
 #include "game/ui/UIMainGame.h"
 #include "game/ui/UIMainMenu.h"
 #include "game/ui/UIRVButton.h"
+#include "packages/collectibles/ICollectible.h"
 #include "publisher/Corvane.h"
 
 namespace hh {
@@ -143,6 +147,30 @@ void GameManager::SetUpLevel() {
     SpawnPlayer();
     ColorPlayer(generator.CurrentActiveColor());
     if (CurrentGame->isBossLevel) SpawnBoss();
+    ForeseePictures();
+}
+
+void GameManager::ForeseePictures() const {
+    constexpr std::string_view kScreensOfARun[] = {
+        "UI_TapTapSlider",    "UI_TimingMeter",          "UI_ContinueGameMenu", "UI_GameOver",
+        "UI_ScoreCoins",      "UI_BossDefeat",           "UI_LevelComplete",    "UI_SkinUnlockProgress",
+        "UI_UnlockablesMenu", "UI_VirtualCurrencyReward"};
+    const auto foresee = [](const SceneObject& screen) {
+        for (const Image* image : screen.GetAllInChildren<Image>(SceneObject::Search::All))
+            Texture::Foresee(image->sprite.texture);
+    };
+    for (const std::string_view name : kScreensOfARun) {
+        if (const AssetDetails* screen = ObjectPool::Instance().FindTemplate(name)) {
+            Templates::Inspect(screen->path, foresee);
+        }
+    }
+    // The skin being earned is picked as the first run that earns it ends, and not sooner; until then the portrait of
+    // the one worn readies the driver for painting any other.
+    const SpritesManager& sprites = SpritesManager::Instance();
+    Texture::Foresee(sprites.GetUIIconFor(GameDataManager::Instance().GetCurrentSelectedCharacter()).texture);
+    if (const ICollectible* earned = m_KTRWrapper ? m_KTRWrapper->PickedNextSkinCollectible() : nullptr) {
+        Texture::Foresee(sprites.GetUIIconFor(earned->Icon()).texture);
+    }
 }
 
 void GameManager::ResetParams() {

@@ -164,6 +164,9 @@ private:
     void LevelLoader_beforeLevelLoad(const std::string& level);
     void OnSceneLoaded(const std::string& scene);
     void SetUpLevel();
+    /// Has the pictures that a run and its end may show sent to the GPU behind the loading screen, and a portrait
+    /// painted, so that no screen stalls the frame that opens it.
+    void ForeseePictures() const;
     void ResetParams();
     void LoadLevelSpecificParams();
     void LoadZoneColor(int level);

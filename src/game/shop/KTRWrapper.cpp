@@ -108,6 +108,11 @@ ICollectible* KTRWrapper::GetNextSkinCollectible() const {
     return common ? common->Next() : nullptr;
 }
 
+ICollectible* KTRWrapper::PickedNextSkinCollectible() const {
+    const Category* common = GetCommonSkinsCategory();
+    return common ? common->PickedNext() : nullptr;
+}
+
 void KTRWrapper::ShuffleNextSkin() const {
     if (Category* common = GetCommonSkinsCategory()) common->ForceNextRandomPick();
 }

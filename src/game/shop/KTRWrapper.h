@@ -49,6 +49,8 @@ public:
 
     /// The skin that the progress meter is earning; null once every common skin is owned.
     ICollectible* GetNextSkinCollectible() const;
+    /// The same once it has been picked, without picking it.
+    ICollectible* PickedNextSkinCollectible() const;
     void ShuffleNextSkin() const;
     /// Opens the shop, hands that skin out a second later, and loads the next level when the shop is closed.
     void CollectTheNextSkin();

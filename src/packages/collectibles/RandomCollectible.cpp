@@ -23,6 +23,11 @@ ICollectible* RandomCollectible::Next() {
     return next;
 }
 
+ICollectible* RandomCollectible::PickedNext() const {
+    ICollectible* next = FindMember(m_Picks->nextId);
+    return next && !next->IsMaxedOut() ? next : nullptr;
+}
+
 void RandomCollectible::SetNext(const ICollectible* next) { m_Picks->nextId = next ? next->Id() : 0; }
 
 void RandomCollectible::CollectMembers(double delta, bool isSoftCollect) {

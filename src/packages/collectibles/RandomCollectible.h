@@ -13,6 +13,8 @@ public:
 
     /// What the next collect will give; null when there is nothing left.
     ICollectible* Next();
+    /// The same if it has been picked already, and null rather than a pick otherwise.
+    ICollectible* PickedNext() const;
     ICollectible* Last() const { return FindMember(m_Picks->lastId); }
     /// What is collected instead once this is maxed out.
     ICollectible* Fallback() const { return m_Fallback; }

@@ -7,8 +7,9 @@ namespace hh {
 namespace {
 
 AudioClipPtr Tone(float level, float seconds) {
-    return std::make_shared<AudioClip>(
-        AudioClip{"Tone", std::vector(static_cast<std::size_t>(seconds * Mixer::kSampleRate), level)});
+    return std::make_shared<AudioClip>(AudioClip{
+        "Tone",
+        std::vector(static_cast<std::size_t>(seconds * Mixer::kSampleRate), static_cast<std::int16_t>(level * 32768))});
 }
 
 using MixerTest = EngineTest;

@@ -146,15 +146,20 @@ TEST_F(RendererTest, OfAMeshAroundTheEyeOnlyThePartsInSightAreDrawnAndInTheirOrd
     const MeshPtr mesh = builder.Build();
     mesh->parts = SplitIntoParts(mesh->Data(), 2);
     ASSERT_EQ(mesh->parts.size(), 4u);
+    // Only its indices are needed once the GPU has it, to choose the parts afresh in every frame.
+    mesh->drawnOnly = true;
     const Material paint{.shading = Shading::Sky, .blend = Blend::Alpha, .color = kWhite};
     SceneObject::Create("Backdrop").Add<MeshRenderer>(mesh, std::make_shared<Material>(paint));
-    Draw();
 
-    EXPECT_EQ(Stats().triangles, 4);
-    const Vec3 eye = camera->Object().Position();
-    EXPECT_THAT(Seen(eye + Vec3(-0.25f, 0, 1) * 10.0f), Shows(kRed));
-    EXPECT_THAT(Seen(eye + Vec3(0, 0, 1) * 10.0f), Shows(kGreen));
-    EXPECT_THAT(Seen(eye + Vec3(0.25f, 0, 1) * 10.0f), Shows(kGreen));
+    for (int frame = 0; frame < 2; ++frame) {
+        Draw();
+        EXPECT_EQ(Stats().triangles, 4);
+        const Vec3 eye = camera->Object().Position();
+        EXPECT_THAT(Seen(eye + Vec3(-0.25f, 0, 1) * 10.0f), Shows(kRed));
+        EXPECT_THAT(Seen(eye + Vec3(0, 0, 1) * 10.0f), Shows(kGreen));
+        EXPECT_THAT(Seen(eye + Vec3(0.25f, 0, 1) * 10.0f), Shows(kGreen));
+    }
+    EXPECT_TRUE(mesh->Data().vertices.empty());
 }
 
 TEST_F(RendererTest, FarAwayARendererShowsItsFarMesh) {
@@ -239,6 +244,20 @@ TEST_F(RendererTest, WhatAnOpaqueScreenHidesIsNotDrawn) {
     EXPECT_GT(drawCallsUnder({{0, 2}, kScreen}, kRed), 1);
 }
 
+TEST_F(RendererTest, AMeshThatIsOnlyDrawnLetsItsDataGoOnceTheGpuHasItAndIsDrawnStill) {
+    const MeshRenderer& kept = AddBox({-3, 0, 0}, Vec3(2), Flat(kRed));
+    MeshRenderer& drawn = AddBox({3, 0, 0}, Vec3(2), Flat(kGreen));
+    drawn.mesh = MeshBuilder().Box(Vec3(1)).Build();
+    drawn.mesh->drawnOnly = true;
+    Draw();
+    Draw();
+
+    EXPECT_TRUE(drawn.mesh->Data().vertices.empty());
+    EXPECT_EQ(drawn.mesh->IndexCount(), kept.mesh->Data().indices.size());
+    EXPECT_THAT(Seen({3, 0, 0}), Shows(kGreen));
+    EXPECT_THAT(Seen({-3, 0, 0}), Shows(kRed));
+}
+
 TEST_F(RendererTest, BehindAnOpaqueScreenANewSceneAndThePicturesBeneathAreSentOnceToTheGpu) {
     AddBox({0, 0, 0}, Vec3(2), Flat(kGreen));
     const TexturePtr coin = Texture::Load("Icons/Coin.svg");
@@ -256,18 +275,45 @@ TEST_F(RendererTest, BehindAnOpaqueScreenANewSceneAndThePicturesBeneathAreSentOn
     EXPECT_GT(drawCalls(), 1);
 }
 
-TEST_F(RendererTest, APictureFromAFileLetsItsPixelsGoOnceTheGpuHasThemAndDecodesThemAgainWhenAsked) {
+TEST_F(RendererTest, WhatIsForeseenIsSentOrPaintedBehindTheNextOpaqueScreen) {
+    Templates::Register("Models/Ball", [](SceneObject& root) {
+        root.Add<MeshRenderer>(MeshBuilder().Sphere(1).Build(), std::make_shared<Material>(Flat(kGreen)));
+    });
+    const TexturePtr coin = Texture::Load("Icons/Coin.svg");
+    const Sprite still = ModelPortrait::Still("Ball", "Models/Ball", {0, 0, 8}, {}, 30, {32, 32});
+    Texture::Foresee(coin);
+    Texture::Foresee(still.texture);
+    Texture::Foresee(std::make_shared<Texture>(Bitmap{{1, 1}, {0, 0, 0, 255}}));  // dies at once
+
+    DrawUI({Quad({{0, 0}, {30, 30}}, kRed)});
+    DrawUI({Quad({{}, kScreen}, kRed)});
+    EXPECT_EQ(Stats().residentTextures, 0);
+    DrawUI({Quad({{}, kScreen}, kRed)});
+    EXPECT_EQ(Stats().residentTextures, 2);
+    EXPECT_FALSE(coin->HoldsPixels());
+}
+
+TEST_F(RendererTest, APictureFromAFileOrCodeLetsItsPixelsGoOnceTheGpuHasThemAndMakesThemAgainWhenAsked) {
     const TexturePtr coin = Texture::Load("Icons/Coin.svg");
     const Bitmap decoded = coin->Pixels();
-    const auto made = std::make_shared<Texture>(Bitmap{{1, 1}, {0, 255, 0, 255}});
-    DrawUI({Quad({{0, 0}, {30, 30}}, kWhite, coin.get()), Quad({{40, 0}, {70, 30}}, kWhite, made.get())});
+    const Bitmap green{{1, 1}, {0, 255, 0, 255}};
+    const auto made = std::make_shared<Texture>(green);
+    const auto painted = std::make_shared<Texture>(std::function<Bitmap()>([&] { return green; }));
+    DrawUI({Quad({{0, 0}, {30, 30}}, kWhite, coin.get()), Quad({{40, 0}, {70, 30}}, kWhite, made.get()),
+            Quad({{80, 0}, {110, 30}}, kWhite, painted.get())});
 
     EXPECT_FALSE(coin->HoldsPixels());
     EXPECT_TRUE(made->HoldsPixels());
+    EXPECT_FALSE(painted->HoldsPixels());
+    EXPECT_EQ(painted->Pixels().pixels, green.pixels);
+    EXPECT_THAT(Pixel({95, 15}), Shows(kGreen));
     EXPECT_EQ(coin->Size(), decoded.size);
     EXPECT_FALSE(coin->HoldsPixels());
     EXPECT_EQ(coin->Pixels().pixels, decoded.pixels);
     EXPECT_THAT(Pixel({55, 15}), Shows(kGreen));
+    // A smaller screen is sent a smaller drawing, which keeps its place in the layout.
+    EXPECT_EQ(coin->Pixels(0.25f).size, decoded.size / 4);
+    EXPECT_EQ(coin->Size(), decoded.size);
 }
 
 TEST_F(RendererTest, APictureLoadedWithoutItsPixelsHasTheSizeThatItDecodesAt) {

@@ -1,3 +1,7 @@
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/render/TextLayout.h"
 #include "support/EngineTest.h"
 
@@ -15,6 +19,17 @@ TEST_F(TextLayoutTest, CentresCapitalsAndFollowsAlignment) {
     const auto corner = TextLayout::Make("H", {50, TextAlign::Right, TextAnchor::Top}, box);
     EXPECT_NEAR(corner.glyphs.at(0).rect.Center().x, 500 - corner.size.x / 2, 1);
     EXPECT_NEAR(corner.glyphs.at(0).rect.Center().y, 275, 1);
+}
+
+TEST_F(TextLayoutTest, EveryTranslationFindsRoomInTheGlyphAtlas) {
+    std::vector<std::string> warnings;
+    const Log::Sink previous = Log::SetSink([&](Log::Level level, std::string_view text) {
+        if (level != Log::Level::Info) warnings.emplace_back(text);
+    });
+    std::istringstream lines(Resources::Read("Localization/Translations.txt"));
+    for (std::string line; std::getline(lines, line);) TextLayout::Make(line, {.fontSize = 50}, {{0, 0}, {1e5f, 100}});
+    Log::SetSink(previous);
+    EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 TEST_F(TextLayoutTest, WrapsAndShrinksToStayInItsBox) {

@@ -48,8 +48,10 @@ TEST_F(AudioManagerTest, ShippedClipsAreAudibleUnclippedAndBeginAndEndInSilence)
     for (const std::string& name : names) {
         const AudioClipPtr clip = AudioClip::Load("Audio/" + name);
         ASSERT_TRUE(clip) << name;
-        EXPECT_THAT(Peak(clip->samples), testing::AllOf(testing::Gt(0.1f), testing::Lt(0.9f))) << name;
-        EXPECT_LT(Peak({clip->samples.front(), clip->samples.back()}), 0.001f) << name;
+        std::vector<float> samples;
+        for (std::size_t i = 0; i < clip->samples.size(); ++i) samples.push_back(clip->Sample(i));
+        EXPECT_THAT(Peak(samples), testing::AllOf(testing::Gt(0.1f), testing::Lt(0.9f))) << name;
+        EXPECT_LT(Peak({samples.front(), samples.back()}), 0.001f) << name;
     }
 }
 

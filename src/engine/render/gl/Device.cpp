@@ -37,16 +37,17 @@ void Device::BindMesh(const MeshPtr& mesh) {
     FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
     FloatAttribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
     FloatAttribute(3, 4, sizeof(Vertex), offsetof(Vertex, color));
+    mesh->LetGoOfData();
 }
 
-void Device::BindTexture(Texture& texture, GLint wrap) {
+void Device::BindTexture(Texture& texture, GLint wrap, float scale) {
     TextureCopy& copy = m_Textures[&texture];
     SetSampling(copy.image, GL_LINEAR_MIPMAP_LINEAR, wrap);
     if (!copy.source.expired() && copy.version == texture.Version()) return;
 
     copy.source = texture.weak_from_this();
     copy.version = texture.Version();
-    const Bitmap& bitmap = texture.Pixels();
+    const Bitmap& bitmap = texture.Pixels(scale);
     std::vector<std::uint8_t> pixels = PremultipliedBottomUp(bitmap);
     pixels.resize(static_cast<std::size_t>(bitmap.size.x) * bitmap.size.y * 4);  // a portrait starts clear
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -64,7 +65,7 @@ void Device::BindGlyphAtlas() {
     const Int2 size = Font::kAtlasSize;
     for (Font& font = Font::Main(); m_FilledCells < font.CellCount(); ++m_FilledCells) {
         // Bytes would be filtered in steps that show on the edges of large letters. Only the rows that glyphs reach are
-        // ever written, so the rest of the atlas costs no memory.
+        // ever written, which spares the upload of the rest.
         if (m_FilledCells == 0)
             glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, size.x, size.y, 0, GL_RED, GL_HALF_FLOAT, nullptr);
         const Font::Cell cell = font.Rasterise(m_FilledCells);

@@ -17,8 +17,9 @@ public:
 
     /// Binds a vertex array whose inputs 0 to 3 are the fields of `Vertex`.
     void BindMesh(const MeshPtr& mesh);
-    /// With premultiplied alpha, the bottom row first.
-    void BindTexture(Texture& texture, GLint wrap);
+    /// With premultiplied alpha, the bottom row first. A drawing is decoded at `scale` times its own size when it is
+    /// first sent.
+    void BindTexture(Texture& texture, GLint wrap, float scale = 1);
     /// Brings the atlas up to date with the font first.
     void BindGlyphAtlas();
 

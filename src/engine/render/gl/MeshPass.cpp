@@ -12,6 +12,8 @@ namespace {
 constexpr GLuint kFirstInstanceInput = 4;
 constexpr float kInvisible = 0.004f;
 constexpr float kLeastCastingAlpha = 0.5f;
+/// Added to an instance's kinds of haze, for "World".
+constexpr int kReceivesShadows = 4;
 /// Animated shaders repeat after this many seconds, which keeps their clock precise.
 constexpr double kClockPeriod = 3600;
 
@@ -31,6 +33,7 @@ void SetViewUniforms(const Program& program, const SceneView& view) {
     const SceneView::Haze haze = view.haze.value_or(SceneView::Haze{});
     program.Set("uHazeColor", haze.color);
     program.Set("uHaze", Vec4(haze.byDepth, haze.byHeight));
+    program.Set("uShadows", view.shadows ? 1.0f : 0.0f);
     if (!view.shadows) return;
     program.Set("uSunViewProjection", view.shadows->viewProjection);
     program.Set("uShadowTexel", view.shadows->texelSize);
@@ -59,7 +62,7 @@ void MeshPass::Begin(const SceneView& view) {
 }
 
 void MeshPass::Add(const MeshRenderer& renderer) {
-    if (!renderer.mesh || !renderer.material || renderer.mesh->Data().indices.empty()) return;
+    if (!renderer.mesh || !renderer.material || renderer.mesh->IndexCount() == 0) return;
     const Material& material = *renderer.material;
     const Bounds bounds = renderer.WorldBounds();
     const Vec3 nearest = NearestCorner(bounds, m_View);
@@ -81,7 +84,7 @@ void MeshPass::Add(const MeshRenderer& renderer) {
     style.mesh = mesh.get();
     style.bevel = mesh->fixedBevel;
 
-    const int hazes = !material.fogged ? 0 : material.sinksIntoFog ? 2 : 1;
+    const int hazes = (!material.fogged ? 0 : material.sinksIntoFog ? 2 : 1) + (style.shadowed ? kReceivesShadows : 0);
     const Vec4 surface(material.shading == Shading::Unlit ? 1 : material.glow, material.gloss, hazes,
                        material.blend != Blend::Additive);
     m_Visible.push_back({style, m_View.DepthOf(bounds.Center()), &mesh, m_Instances.size()});
@@ -175,17 +178,16 @@ void MeshPass::DrawVisible() {
 
 void MeshPass::UseProgram(const Style& style) {
     const bool textured = style.material && style.material->texture;
-    std::string macros = textured ? "TEXTURED" : "";
-    if (style.bevel > 0) macros += " BEVELLED";
-    if (style.shadowed) macros += " SHADOWED";
-    if (style.stage >= Stage::Backdrop) macros += " BLENDED";
     const Shading shading = style.material ? style.material->shading : Shading::Lit;
     const char* name = shading == Shading::Water ? "Water" : shading == Shading::Sky ? "Sky" : "World";
 
-    const Program& program = m_Device.programs.Use(name, macros);
+    const bool world = shading != Shading::Water && shading != Shading::Sky;
+    const Program& program =
+        m_Device.programs.Use(name, world ? WorldVariant(textured, style.shadowed, style.bevel > 0) : "");
     SetViewUniforms(program, m_View);
     if (style.material) SetMaterialUniforms(program, *style.material);
     if (textured) m_Device.BindTexture(*style.material->texture, GL_REPEAT);
+    program.Set("uBlended", style.stage >= Stage::Backdrop ? 1.0f : 0.0f);
     if (style.bevel > 0) {
         program.Set("uBoxCenter", style.mesh->LocalBounds().Center());
         program.Set("uBoxHalfAndBevel", Vec4(style.mesh->LocalBounds().Size() * 0.5f, style.bevel));
@@ -203,7 +205,7 @@ void MeshPass::Draw(const Batch& batch) {
                        1);
     }
     if ((style.stage != Stage::Sky && style.stage != Stage::Backdrop) || style.mesh->parts.empty()) {
-        m_Device.Draw(0, style.mesh->Data().indices.size(), batch.count);
+        m_Device.Draw(0, style.mesh->IndexCount(), batch.count);
         return;
     }
     // Around the eye, only a few of the parts are in sight.

@@ -122,6 +122,22 @@ void Program::Set(const char* uniform, const Mat4& value) const {
     glUniformMatrix4fv(Locate(uniform), 1, GL_FALSE, &value[0].x);
 }
 
+std::string WorldVariant(bool textured, bool shadowed, bool bevelled) {
+    // Few surfaces are textured, so those that no shadow falls on are drawn by the shadowed variant too.
+    std::string macros = textured ? "TEXTURED SHADOWED" : shadowed ? "SHADOWED" : "";
+    return bevelled ? macros + " BEVELLED" : macros;
+}
+
+void Programs::BuildAll() {
+    // No textured mesh has a bevel.
+    for (const bool shadowed : {false, true}) {
+        for (const bool bevelled : {false, true}) Use("World", WorldVariant(false, shadowed, bevelled));
+    }
+    Use("World", WorldVariant(true, true, false));
+    for (const char* shader : {"Water", "Sky", "Caster"}) Use(shader);
+    for (const char* kind : {"PICTURE", "SHAPE", "GLYPH"}) Use("Quad", kind);
+}
+
 const Program& Programs::Use(const std::string& name, const std::string& macros) {
     const Program& program = m_Built.try_emplace({name, macros}, name, macros).first->second;
     program.Use();

@@ -37,10 +37,16 @@ private:
     GLuint m_Name = 0;
 };
 
+/// The macros of a variant of "World", for a surface that shadows may fall on or not. Blending is a uniform, since each
+/// variant is a program that the driver holds for good; a bevel costs each vertex, and so has variants.
+std::string WorldVariant(bool textured, bool shadowed, bool bevelled);
+
 /// Builds each variant when it is first needed.
 class Programs {
 public:
     const Program& Use(const std::string& name, const std::string& macros = {});
+    /// Builds every variant that the renderer draws with, so that no frame waits for one.
+    void BuildAll();
 
 private:
     std::map<std::pair<std::string, std::string>, Program> m_Built;

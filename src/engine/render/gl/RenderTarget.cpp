@@ -24,6 +24,12 @@ void RenderTarget::Bind(const Int2& size, bool multisampled) {
     Attach(GL_DEPTH_ATTACHMENT, m_Depth, GL_DEPTH_COMPONENT24, size, multisampled);
 }
 
+void RenderTarget::Free() {
+    if (m_Size == Int2()) return;
+    Bind({}, false);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void RenderTarget::CopyTo(GLuint framebuffer, const Int2& origin) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);

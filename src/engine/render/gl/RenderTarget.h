@@ -9,6 +9,8 @@ class RenderTarget {
 public:
     /// Makes it what is drawn to, at that size. Its contents are lost if the size or the sampling changes.
     void Bind(const Int2& size, bool multisampled);
+    /// Gives its memory back until it is next bound.
+    void Free();
     /// Copies the colour into another framebuffer, resolving the samples; those can only go to the origin.
     void CopyTo(GLuint framebuffer, const Int2& origin = {}) const;
 

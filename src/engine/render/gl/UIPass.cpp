@@ -5,6 +5,12 @@
 namespace hh::gl {
 namespace {
 
+/// A drawing's own size is the one it shows at on a screen this wide, and it is decoded in proportion on others, which
+/// holds on the GPU only the texels that the screen can show.
+constexpr float kPictureScreenWidth = 1080;
+
+float PictureScale(const Int2& screenSize) { return static_cast<float>(screenSize.x) / kPictureScreenWidth; }
+
 Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 bool IsEmpty(const Rect& rect) { return rect.min.x >= rect.max.x || rect.min.y >= rect.max.y; }
@@ -15,10 +21,19 @@ Rect AreaOf(const UIQuad& quad) {
     return area;
 }
 
+/// Plain colour is drawn as a shape that nothing of the quad lies outside, which spares a program of its own.
+bool IsPlain(const UIQuad& quad) { return quad.kind == UIQuad::Kind::Picture && !quad.texture; }
+
+UIQuad::Kind KindOf(const UIQuad& quad) { return IsPlain(quad) ? UIQuad::Kind::Shape : quad.kind; }
+
 QuadBuffer::Quad ToCorners(const UIQuad& quad) {
     Vec4 detail;
     float sharpness = 0;
-    if (quad.kind == UIQuad::Kind::Glyph) {
+    if (IsPlain(quad)) {
+        constexpr float kFar = 1e4f;  // beyond any uv
+        detail = {kFar, kFar, 0, std::numeric_limits<float>::max()};
+        sharpness = 1;
+    } else if (quad.kind == UIQuad::Kind::Glyph) {
         detail = GlyphDetail(quad.grow, quad.softness);
     } else if (quad.kind == UIQuad::Kind::Shape) {
         const float radius = std::min({quad.cornerRadius, quad.halfSize.x, quad.halfSize.y});
@@ -50,7 +65,7 @@ std::vector<UIPass::Batch> UIPass::Gather(const UIDrawList& list, const Rect& sc
         if (IsEmpty(area) || std::ranges::none_of(quad.colors, [](const Color& color) { return color.a > 0; }))
             continue;
 
-        const Style style{quad.kind, quad.kind == UIQuad::Kind::Picture ? quad.texture : nullptr, scissor};
+        const Style style{KindOf(quad), quad.kind == UIQuad::Kind::Picture ? quad.texture : nullptr, scissor};
         // As early as it may go, which keeps the like parts of elements that stand side by side together.
         const auto below =
             std::find_if(batches.rbegin(), batches.rend(), [&](const Batch& batch) { return batch.Overlaps(area); });
@@ -77,23 +92,25 @@ void UIPass::Draw(const UIDrawList& list, const Int2& screenSize) {
     const Mat4 projection = Camera::Orthographic(screen, -1, 1);
     std::size_t first = 0;
     for (const Batch& batch : batches) {
-        UseStyle(batch.style, projection);
+        UseStyle(batch.style, projection, PictureScale(screenSize));
         m_Buffer.Draw(first, batch.members.size());
         first += batch.members.size();
     }
     glDisable(GL_SCISSOR_TEST);
 }
 
-void UIPass::UseStyle(const Style& style, const Mat4& projection) {
-    const char* variant = "";
-    if (style.kind == UIQuad::Kind::Shape) {
-        variant = "SHAPE";
-    } else if (style.kind == UIQuad::Kind::Glyph) {
+void UIPass::Prepare(Texture& picture, const Int2& screenSize) {
+    m_Device.BindTexture(picture, GL_CLAMP_TO_EDGE, PictureScale(screenSize));
+}
+
+void UIPass::UseStyle(const Style& style, const Mat4& projection, float pictureScale) {
+    const char* variant = "SHAPE";
+    if (style.kind == UIQuad::Kind::Glyph) {
         variant = "GLYPH";
         m_Device.BindGlyphAtlas();
-    } else if (style.texture) {
+    } else if (style.kind == UIQuad::Kind::Picture) {
         variant = "PICTURE";
-        m_Device.BindTexture(*style.texture, GL_CLAMP_TO_EDGE);
+        m_Device.BindTexture(*style.texture, GL_CLAMP_TO_EDGE, pictureScale);
     }
     m_Device.programs.Use("Quad", variant).Set("uViewProjection", projection);
     const Int2 origin = style.scissor.min;

@@ -13,6 +13,8 @@ public:
     explicit UIPass(Device& device) : m_Device(device), m_Buffer(device) {}
 
     void Draw(const UIDrawList& list, const Int2& screenSize);
+    /// Sends a picture of the UI to the GPU, if it has not been.
+    void Prepare(Texture& picture, const Int2& screenSize);
 
 private:
     struct Style {
@@ -37,7 +39,7 @@ private:
     };
 
     static std::vector<Batch> Gather(const UIDrawList& list, const Rect& screen);
-    void UseStyle(const Style& style, const Mat4& projection);
+    void UseStyle(const Style& style, const Mat4& projection, float pictureScale);
 
     Device& m_Device;
     QuadBuffer m_Buffer;
