@@ -1,5 +1,9 @@
 #include "engine/render/VideoPlayer.h"
 
+#include <exception>
+#include <mutex>
+#include <thread>
+
 #include <SDL_image.h>
 
 #include "engine/core/Errors.h"
@@ -29,22 +33,56 @@ void VideoPlayer::CheckClip(std::string_view resourcePath) {
     if (!bytes.ends_with(';')) throw AssetError(resourcePath, "is cut short");
 }
 
+struct VideoPlayer::Decoding {
+    std::mutex mutex;
+    bool done = false;
+    bool abandoned = false;
+    std::unique_ptr<Frames> frames;
+    std::exception_ptr error;
+};
+
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::Prepare() {
-    if (IsPrepared()) return;
-    auto frames = std::make_unique<Frames>();
-    if (const std::optional<std::string> bytes = Resources::TryRead(clip)) {
-        SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        frames->animation.reset(IMG_LoadAnimation_RW(stream, 1));
-    }
-    if (!frames->animation || frames->animation->count < 1) throw AssetError(clip, "the clip is missing or damaged");
+    if (m_Frames || m_Decoding) return;
+    m_Decoding = std::make_shared<Decoding>();
+    // The file is read here; only the decoding, which touches nothing else, is left to the thread.
+    std::thread([decoding = m_Decoding, clip = clip, bytes = Resources::TryRead(clip).value_or("")] {
+        auto frames = std::make_unique<Frames>();
+        std::exception_ptr error;
+        try {
+            SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+            frames->animation.reset(IMG_LoadAnimation_RW(stream, 1));
+            if (!frames->animation || frames->animation->count < 1) {
+                throw AssetError(clip, "the clip is missing or damaged");
+            }
+        } catch (...) {
+            error = std::current_exception();
+        }
+        const std::scoped_lock lock(decoding->mutex);
+        decoding->done = true;
+        if (decoding->abandoned) return;
+        decoding->frames = std::move(frames);
+        decoding->error = error;
+    }).detach();
+}
 
-    m_Frames = std::move(frames);
+bool VideoPlayer::IsPrepared() {
+    if (m_Frames || !m_Decoding) return m_Frames != nullptr;
+    std::exception_ptr error;
+    {
+        const std::scoped_lock lock(m_Decoding->mutex);
+        if (!m_Decoding->done) return false;
+        error = m_Decoding->error;
+        m_Frames = std::move(m_Decoding->frames);
+    }
+    m_Decoding.reset();
+    if (error) std::rethrow_exception(error);
     m_Frame = 0;
     m_FrameAge = 0;
     m_Texture = std::make_shared<Texture>(ToBitmap(m_Frames->animation->frames[0]));
+    return true;
 }
 
 void VideoPlayer::OnUpdate() {
@@ -60,6 +98,11 @@ void VideoPlayer::OnUpdate() {
 
 void VideoPlayer::OnDisable() {
     m_IsPlaying = false;
+    if (m_Decoding) {
+        const std::scoped_lock lock(m_Decoding->mutex);
+        m_Decoding->abandoned = true;
+    }
+    m_Decoding.reset();
     m_Frames.reset();
     m_Texture.reset();
 }

@@ -9,7 +9,7 @@
 namespace hh {
 
 /// Plays a short, silent clip into a texture, over and over, on unscaled time. Every frame of the clip is in memory
-/// from `Prepare` until the player is disabled, so keep clips small.
+/// from the end of its decoding until the player is disabled, so keep clips small.
 class VideoPlayer : public Component {
 public:
     VideoPlayer();
@@ -21,9 +21,10 @@ public:
     /// Throws `AssetError` unless the resource is a whole GIF, without decoding it.
     static void CheckClip(std::string_view resourcePath);
 
-    /// Decodes the clip. Throws `AssetError` for one that cannot be decoded.
+    /// Starts decoding the clip on a thread of its own, since a whole clip takes several frames.
     void Prepare();
-    bool IsPrepared() const { return m_Frames != nullptr; }
+    /// Whether the clip is decoded. Throws `AssetError` for one that cannot be.
+    bool IsPrepared();
     /// Does nothing unless it is prepared.
     void Play() { m_IsPlaying = IsPrepared(); }
     /// Null unless it is prepared.
@@ -35,7 +36,10 @@ protected:
 
 private:
     struct Frames;
+    struct Decoding;
 
+    /// Shared with the thread that decodes, which lets go of the frames itself if the player stopped waiting.
+    std::shared_ptr<Decoding> m_Decoding;
     std::unique_ptr<Frames> m_Frames;
     TexturePtr m_Texture;
     int m_Frame = 0;

@@ -189,6 +189,8 @@ TEST_F(ExtraScreensTest, TheCoinVideoWaitsForTheListOfUnlocks) {
 TEST_F(ExtraScreensTest, TheTutorialPlaysAfterTheFirstFailureAloneAndFreesItsClip) {
     FailFirstRun();
     const auto& tutorial = FindActive("UI_Tutorial")->Require<UITutorial>();
+    // The clip is decoded on a thread that the game's clock does not wait for.
+    ASSERT_TRUE(RunUntil([&] { return tutorial.rawImg->IsEnabled(); }, 600));
     const TexturePtr picture = tutorial.rawImg->sprite.texture;
     ASSERT_TRUE(picture);
     const Bitmap earlier = picture->Pixels();
