@@ -2,6 +2,7 @@
 
 #include <span>
 #include <unordered_set>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -71,6 +72,18 @@ bool HidesWholeScreen(const UIQuad& quad, const Vec2& screen) {
            std::ranges::all_of(quad.colors, [](const Color& color) { return color.a >= 1; });
 }
 
+/// The driver builds what makes the mipmaps of a picture whose sides are not powers of two only when it first needs
+/// it, which takes several frames. A clip's frames are such pictures, so it is built here, behind the splash screen.
+void WarmOddSizedMipmaps() {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const std::vector<std::uint8_t> pixels(3 * 5 * 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 3, 5, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glDeleteTextures(1, &texture);
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -105,6 +118,7 @@ Renderer::Renderer() : m_State(std::make_unique<State>()) {
     m_State->device.programs.BuildAll();
     // What the compiler keeps for the next shader, such as its built-in functions, is let go: there is none.
     glReleaseShaderCompiler();
+    WarmOddSizedMipmaps();
 }
 
 Renderer::~Renderer() = default;

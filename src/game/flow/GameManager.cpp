@@ -159,7 +159,10 @@ void GameManager::ForeseePictures() const {
         for (const Image* image : screen.GetAllInChildren<Image>(SceneObject::Search::All))
             Texture::Foresee(image->sprite.texture);
     };
-    for (const std::string_view name : kScreensOfARun) {
+    std::vector<std::string_view> screens(std::begin(kScreensOfARun), std::end(kScreensOfARun));
+    // The tutorial follows the first run that is lost, and no later one.
+    if (Settings::GetInt("TutorialShown") == 0) screens.push_back("UI_Tutorial");
+    for (const std::string_view name : screens) {
         if (const AssetDetails* screen = ObjectPool::Instance().FindTemplate(name)) {
             Templates::Inspect(screen->path, foresee);
         }
