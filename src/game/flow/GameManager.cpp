@@ -159,14 +159,13 @@ void GameManager::ForeseePictures() const {
         for (const Image* image : screen.GetAllInChildren<Image>(SceneObject::Search::All))
             Texture::Foresee(image->sprite.texture);
     };
-    std::vector<std::string_view> screens(std::begin(kScreensOfARun), std::end(kScreensOfARun));
-    // The tutorial follows the first run that is lost, and no later one.
-    if (Settings::GetInt("TutorialShown") == 0) screens.push_back("UI_Tutorial");
-    for (const std::string_view name : screens) {
+    const auto foreseeScreen = [&](std::string_view name) {
         if (const AssetDetails* screen = ObjectPool::Instance().FindTemplate(name)) {
             Templates::Inspect(screen->path, foresee);
         }
-    }
+    };
+    for (const std::string_view name : kScreensOfARun) foreseeScreen(name);
+    if (Settings::GetInt(kTutorialShownKey) == 0) foreseeScreen("UI_Tutorial");
     // The skin being earned is picked as the first run that earns it ends, and not sooner; until then the portrait of
     // the one worn readies the driver for painting any other.
     const SpritesManager& sprites = SpritesManager::Instance();

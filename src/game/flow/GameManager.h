@@ -158,6 +158,8 @@ protected:
 private:
     /// The power gauge's start and floor.
     static constexpr float defEndGameAmt = 0.2f;
+    /// The setting that says the tutorial, which follows the first lost run, has been shown.
+    static constexpr std::string_view kTutorialShownKey = "TutorialShown";
 
     void Initialize();
     void SubscribeToEvents();
@@ -167,6 +169,7 @@ private:
     /// Has the pictures that a run and its end may show sent to the GPU behind the loading screen, and a portrait
     /// painted, so that no screen stalls the frame that opens it.
     void ForeseePictures() const;
+    void ShowTutorialOnce();
     void ResetParams();
     void LoadLevelSpecificParams();
     void LoadZoneColor(int level);

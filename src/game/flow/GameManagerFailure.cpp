@@ -21,12 +21,6 @@ constexpr int kScoreForContinue = 15;
 constexpr float reviveDistanceInvolved = 150;
 constexpr float reviveBufferTime = 1.65f;
 
-void ShowTutorialOnce() {
-    if (Settings::GetInt("TutorialShown") != 0) return;
-    ObjectPool::Instance().GetItemFromPool(GameTags::UI, "UI_Tutorial");
-    Settings::SetInt("TutorialShown", 1);
-}
-
 }  // namespace
 
 void GameManager::CheckForEndOrContinue(float delay) {
@@ -73,6 +67,12 @@ void GameManager::EndFailedRun() {
         Corvane::OnGameFinished(false, static_cast<float>(score), LevelNumberForPublisher());
     });
     ShowTutorialOnce();
+}
+
+void GameManager::ShowTutorialOnce() {
+    if (Settings::GetInt(kTutorialShownKey) != 0) return;
+    ObjectPool::Instance().GetItemFromPool(GameTags::UI, "UI_Tutorial");
+    Settings::SetInt(kTutorialShownKey, 1);
 }
 
 // A restart comes through here after the run has ended, and must not count it a second time.
