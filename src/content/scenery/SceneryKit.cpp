@@ -3,6 +3,8 @@
 #include <array>
 #include <limits>
 
+#include "engine/core/AppScoped.h"
+#include "engine/render/NamedCache.h"
 #include "game/scenery/ZFollower.h"
 
 namespace hh::content::scenery {
@@ -32,6 +34,31 @@ void ModelWindows(MeshBuilder& mesh, const Vec3& base, const Vec3& size, const V
             mesh.Quad({min, z}, {min.x, max.y, z}, {max, z}, {max.x, min.y, z});
         }
     }
+}
+
+/// For each side of the model's bounds along x and z, and each corner between two of them, the model without the faces
+/// that look straight away from an eye there. Only walls square to an axis are sure to: every other face is kept.
+/// Regions that would leave nothing out stay empty.
+std::shared_ptr<const FacingMeshes> SharedFacingMeshes(const std::string& name, const Model& model) {
+    static AppScoped<NamedCache<const FacingMeshes>> cache;
+    return cache->Get(name, [&] {
+        constexpr float kSquare = 0.9999f;
+        MeshBuilder builder;
+        model(builder);
+        auto meshes = std::make_shared<FacingMeshes>();
+        for (int region = 0; region < static_cast<int>(meshes->size()); ++region) {
+            // Before the bounds along an axis, faces that look along it face away; beyond them, those that look back.
+            const Vec2 eyeSide(region % 3 - 1, region / 3 - 1);
+            if (eyeSide == Vec2(0)) continue;
+            const MeshData kept = WithoutFaces(builder.Data(), [&](const Vec3& normal) {
+                return normal.x * -eyeSide.x > kSquare || normal.z * -eyeSide.y > kSquare;
+            });
+            // Where nothing is left out, the whole mesh is drawn, in the same call as the others that show it.
+            if (kept.indices.size() < builder.Data().indices.size())
+                (*meshes)[region] = MeshBuilder().Append(kept).Build();
+        }
+        return meshes;
+    });
 }
 
 }  // namespace
@@ -70,6 +97,14 @@ MeshRenderer& AddProp(SceneObject& parent, const std::string& name, const Model&
 void RegisterProp(Library& library, const std::string& name, Model model, MaterialPtr material, const Vec3& position) {
     const auto build = [name, model = std::move(model), material = std::move(material), position](SceneObject& root) {
         AddProp(root, name, model, material, position);
+    };
+    library.AddPooled(GameTags::EnvBlock, name, build, {.minCount = 0});
+}
+
+void RegisterBuilding(Library& library, const std::string& name, Model model, MaterialPtr material,
+                      const Vec3& position) {
+    const auto build = [name, model = std::move(model), material = std::move(material), position](SceneObject& root) {
+        AddProp(root, name, model, material, position).facingMeshes = SharedFacingMeshes("Scenery/" + name, model);
     };
     library.AddPooled(GameTags::EnvBlock, name, build, {.minCount = 0});
 }
