@@ -54,8 +54,9 @@ std::shared_ptr<const FacingMeshes> SharedFacingMeshes(const std::string& name, 
                 return normal.x * -eyeSide.x > kSquare || normal.z * -eyeSide.y > kSquare;
             });
             // Where nothing is left out, the whole mesh is drawn, in the same call as the others that show it.
-            if (kept.indices.size() < builder.Data().indices.size())
+            if (kept.indices.size() < builder.Data().indices.size()) {
                 (*meshes)[region] = MeshBuilder().Append(kept).Build();
+            }
         }
         return meshes;
     });
@@ -125,7 +126,12 @@ void ModelTree(MeshBuilder& mesh, const Vec3& base, float height, const Color& c
 
 void ModelPine(MeshBuilder& mesh, const Vec3& base, float height, bool isFar) {
     const int sides = isFar ? 5 : 7;
-    if (!isFar) mesh.Paint(kWood).At(base + kUp * height * 0.1f).Cylinder(height * 0.05f, height * 0.2f, 5);
+    if (!isFar) {
+        // A trunk without its ends, which lie in the ground and in the lower cone.
+        const float radius = height * 0.05f, half = height * 0.1f;
+        const std::array<Vec2, 2> side{{{radius, -half}, {radius, half}}};
+        mesh.Paint(kWood).At(base + kUp * half).Lathe(side, 5);
+    }
     mesh.Paint(kLeaf.Shaded(0.94f)).At(base + kUp * height * 0.42f).Cone(height * 0.28f, 0, height * 0.54f, sides);
     mesh.Paint(kLeaf).At(base + kUp * height * 0.75f).Cone(height * 0.2f, 0, height * 0.5f, sides);
 }
