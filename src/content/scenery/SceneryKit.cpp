@@ -55,7 +55,8 @@ std::shared_ptr<const FacingMeshes> SharedFacingMeshes(const std::string& name, 
             });
             // Where nothing is left out, the whole mesh is drawn, in the same call as the others that show it.
             if (kept.indices.size() < builder.Data().indices.size()) {
-                (*meshes)[region] = MeshBuilder().Append(kept).Build();
+                MeshPtr& mesh = (*meshes)[region] = MeshBuilder().Append(kept).Build();
+                mesh->drawnOnly = true;
             }
         }
         return meshes;
