@@ -1,5 +1,6 @@
 #include "content/Directions.h"
 #include "content/finish/FinishKit.h"
+#include "content/scenery/SceneryKit.h"
 #include "content/track/RoadKit.h"
 #include "engine/render/WorldText.h"
 #include "game/base/Tags.h"
@@ -51,10 +52,14 @@ void ModelCurtain(MeshBuilder& mesh) {
 }
 
 /// Behind the standing label. It is low enough for the camera that follows the kick to see the next one over it.
+/// Its back is left out: the camera sees a sign from before it, and never from five times further aside than ahead,
+/// as a face within 12 degrees of looking straight back would need.
 void ModelSign(MeshBuilder& mesh) {
     constexpr float kHeight = 5;
-    mesh.Paint(kFinishPale).At({0, kHeight, 0.1f}, {}, {1, 1, 0.1f}).RoundedBox({7.2f, 3.1f, 3}, 1.1f, 3);
-    mesh.Paint(kBoardPurple).At({0, kHeight, -0.1f}, {}, {1, 1, 0.1f}).RoundedBox({6.7f, 2.6f, 3}, 0.9f, 3);
+    MeshBuilder sign;
+    sign.Paint(kFinishPale).At({0, kHeight, 0.1f}, {}, {1, 1, 0.1f}).RoundedBox({7.2f, 3.1f, 3}, 1.1f, 3);
+    sign.Paint(kBoardPurple).At({0, kHeight, -0.1f}, {}, {1, 1, 0.1f}).RoundedBox({6.7f, 2.6f, 3}, 0.9f, 3);
+    mesh.Append(scenery::WithoutFaces(sign.Data(), [](const Vec3& normal) { return normal.z > 0.98f; }));
 }
 
 MeshRenderer& AddFloor(SceneObject& root) {

@@ -165,7 +165,7 @@ void AddCityFloor(SceneObject& scene, Camera& camera) {
 
 void RegisterRoadsideArt(Library& library) {
     const auto add = [&](const std::string& name, Model model) {
-        RegisterProp(library, name, std::move(model), ZoningMaterial());
+        RegisterBuilding(library, name, std::move(model), ZoningMaterial());
     };
     add("Art_OfficeBlock", [](MeshBuilder& mesh) { ModelBlock(mesh, {}, {17, 38, 21}, kPeach); });
     add("Art_Skyscraper", [](MeshBuilder& mesh) { ModelSteppedTower(mesh, 62, kCream); });
@@ -179,8 +179,11 @@ void RegisterRoadsideArt(Library& library) {
     add("Art_Mansion", [](MeshBuilder& mesh) { ModelHouse(mesh, {}, {14, 24, 19}, kButter, kRose); });
     library.AddPooled(GameTags::EnvBlock, "Art_Rainbow", BuildRainbow, {.minCount = 0});
 
-    add("Art_RoundTower", [](MeshBuilder& mesh) { ModelRoundTower(mesh, 8, kCream); });
-    add("Art_Dome", [](MeshBuilder& mesh) { ModelRoundTower(mesh, 5, kMint); });
+    // Round, and turned any way: none of their walls is sure to face away.
+    RegisterProp(
+        library, "Art_RoundTower", [](MeshBuilder& mesh) { ModelRoundTower(mesh, 8, kCream); }, ZoningMaterial());
+    RegisterProp(
+        library, "Art_Dome", [](MeshBuilder& mesh) { ModelRoundTower(mesh, 5, kMint); }, ZoningMaterial());
     library.AddPooled(GameTags::EnvBlock, "Art_Needle", BuildNeedle, {.minCount = 0});
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <limits>
 
+#include "engine/core/AppScoped.h"
+#include "engine/render/NamedCache.h"
 #include "game/scenery/ZFollower.h"
 
 namespace hh::content::scenery {
@@ -32,6 +34,33 @@ void ModelWindows(MeshBuilder& mesh, const Vec3& base, const Vec3& size, const V
             mesh.Quad({min, z}, {min.x, max.y, z}, {max, z}, {max.x, min.y, z});
         }
     }
+}
+
+/// For each side of the model's bounds along x and z, and each corner between two of them, the model without the faces
+/// that look straight away from an eye there. Only walls square to an axis are sure to: every other face is kept.
+/// Regions that would leave nothing out stay empty.
+std::shared_ptr<const FacingMeshes> SharedFacingMeshes(const std::string& name, const Model& model) {
+    static AppScoped<NamedCache<const FacingMeshes>> cache;
+    return cache->Get(name, [&] {
+        constexpr float kSquare = 0.9999f;
+        MeshBuilder builder;
+        model(builder);
+        auto meshes = std::make_shared<FacingMeshes>();
+        for (int region = 0; region < static_cast<int>(meshes->size()); ++region) {
+            // Before the bounds along an axis, faces that look along it face away; beyond them, those that look back.
+            const Vec2 eyeSide(region % 3 - 1, region / 3 - 1);
+            if (eyeSide == Vec2(0)) continue;
+            const MeshData kept = WithoutFaces(builder.Data(), [&](const Vec3& normal) {
+                return normal.x * -eyeSide.x > kSquare || normal.z * -eyeSide.y > kSquare;
+            });
+            // Where nothing is left out, the whole mesh is drawn, in the same call as the others that show it.
+            if (kept.indices.size() < builder.Data().indices.size()) {
+                MeshPtr& mesh = (*meshes)[region] = MeshBuilder().Append(kept).Build();
+                mesh->drawnOnly = true;
+            }
+        }
+        return meshes;
+    });
 }
 
 }  // namespace
@@ -74,6 +103,14 @@ void RegisterProp(Library& library, const std::string& name, Model model, Materi
     library.AddPooled(GameTags::EnvBlock, name, build, {.minCount = 0});
 }
 
+void RegisterBuilding(Library& library, const std::string& name, Model model, MaterialPtr material,
+                      const Vec3& position) {
+    const auto build = [name, model = std::move(model), material = std::move(material), position](SceneObject& root) {
+        AddProp(root, name, model, material, position).facingMeshes = SharedFacingMeshes("Scenery/" + name, model);
+    };
+    library.AddPooled(GameTags::EnvBlock, name, build, {.minCount = 0});
+}
+
 SceneObject& AddCameraFollower(SceneObject& parent, std::string name, Camera& camera, const Vec3& position) {
     SceneObject& object = parent.AddChild(std::move(name), position);
     auto& follower = object.Add<CameraZFollower>();
@@ -90,7 +127,12 @@ void ModelTree(MeshBuilder& mesh, const Vec3& base, float height, const Color& c
 
 void ModelPine(MeshBuilder& mesh, const Vec3& base, float height, bool isFar) {
     const int sides = isFar ? 5 : 7;
-    if (!isFar) mesh.Paint(kWood).At(base + kUp * height * 0.1f).Cylinder(height * 0.05f, height * 0.2f, 5);
+    if (!isFar) {
+        // A trunk without its ends, which lie in the ground and in the lower cone.
+        const float radius = height * 0.05f, half = height * 0.1f;
+        const std::array<Vec2, 2> side{{{radius, -half}, {radius, half}}};
+        mesh.Paint(kWood).At(base + kUp * half).Lathe(side, 5);
+    }
     mesh.Paint(kLeaf.Shaded(0.94f)).At(base + kUp * height * 0.42f).Cone(height * 0.28f, 0, height * 0.54f, sides);
     mesh.Paint(kLeaf).At(base + kUp * height * 0.75f).Cone(height * 0.2f, 0, height * 0.5f, sides);
 }

@@ -41,6 +41,10 @@ MeshRenderer& AddProp(SceneObject& parent, const std::string& name, const Model&
 /// A pooled template that is one such prop.
 void RegisterProp(Library& library, const std::string& name, Model model, MaterialPtr material = LandMaterial(),
                   const Vec3& position = {});
+/// The same, for a building with upright walls: seen from beside or before it, it leaves out the walls and windows that
+/// face away, which would all be culled.
+void RegisterBuilding(Library& library, const std::string& name, Model model, MaterialPtr material = LandMaterial(),
+                      const Vec3& position = {});
 
 /// The mesh without the triangles whose face turns the way that `isHidden` names, and without the corners that only
 /// they used.

@@ -5,6 +5,11 @@
 
 namespace hh {
 
+int FacingRegion(const Bounds& box, const Vec3& point) {
+    const auto along = [&](int axis) { return point[axis] < box.min[axis] ? 0 : point[axis] > box.max[axis] ? 2 : 1; };
+    return along(0) + 3 * along(2);
+}
+
 EnabledList<MeshRenderer>& MeshRenderer::Enabled() {
     static AppScoped<EnabledList<MeshRenderer>> renderers;
     return *renderers;
@@ -17,6 +22,12 @@ Color MeshRenderer::CurrentColor() const { return properties.color.value_or(mate
 
 Bounds MeshRenderer::WorldBounds() const {
     return (mesh ? mesh->LocalBounds() : Bounds{}).Transformed(Object().WorldMatrix());
+}
+
+const MeshPtr& MeshRenderer::MeshSeenFrom(const Vec3& eye) const {
+    if (!facingMeshes || !mesh) return mesh;
+    const MeshPtr& facing = (*facingMeshes)[FacingRegion(mesh->LocalBounds(), Object().InverseTransformPoint(eye))];
+    return facing ? facing : mesh;
 }
 
 }  // namespace hh

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/render/Material.h"
@@ -17,6 +18,13 @@ struct PropertyBlock {
     float fade = 0;
 };
 
+/// Meshes for an eye that lies beyond a mesh's bounds along x or z, in the mesh's own space, each without the faces
+/// that look away from there. Indexed by `FacingRegion`; the middle one, whose eye is within the bounds, is left empty.
+using FacingMeshes = std::array<MeshPtr, 9>;
+
+/// Where a point lies against a box: 0, 1 or 2 for before, within or beyond it along x, plus 3 times that along z.
+int FacingRegion(const Bounds& box, const Vec3& point);
+
 /// Draws a mesh at its object's pose while it is enabled.
 class MeshRenderer : public Component {
 public:
@@ -27,6 +35,8 @@ public:
     /// Shown in place of `mesh` by a view whose nearest part of it lies further ahead than `farDistance`.
     MeshPtr farMesh;
     float farDistance = 0;
+    /// Shown in place of `mesh`, if set, as `FacingMeshes` says.
+    std::shared_ptr<const FacingMeshes> facingMeshes;
     MaterialPtr material;
     PropertyBlock properties;
     bool castsShadows = true;
@@ -37,6 +47,8 @@ public:
     /// Gives this renderer its current colour with another alpha.
     void SetAlpha(float alpha) { properties.color = CurrentColor().WithAlpha(alpha); }
     Bounds WorldBounds() const;
+    /// The mesh for an eye that is not far: from `facingMeshes`, or else `mesh`.
+    const MeshPtr& MeshSeenFrom(const Vec3& eye) const;
 
     static EnabledList<MeshRenderer>& Enabled();
 

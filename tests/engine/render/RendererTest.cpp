@@ -176,6 +176,40 @@ TEST_F(RendererTest, FarAwayARendererShowsItsFarMesh) {
     EXPECT_EQ(trianglesAt(22), 2);
 }
 
+TEST_F(RendererTest, ARendererShowsTheMeshForWhereTheEyeLiesAgainstItsBounds) {
+    MeshRenderer& box = AddBox({}, Vec3(2), Flat(kRed));
+    // Region r shows r + 1 quads, so that the count of triangles names the mesh that was drawn.
+    auto meshes = std::make_shared<FacingMeshes>();
+    for (int region = 0; region < 9; ++region) {
+        if (region == 4) continue;
+        MeshBuilder quads;
+        for (int quad = 0; quad <= region; ++quad) quads.Plane(Vec2(0.1f));
+        (*meshes)[region] = quads.Build();
+    }
+    box.facingMeshes = meshes;
+    box.farMesh = MeshBuilder().Box(Vec3(1)).Box(Vec3(1)).Build();
+    box.farDistance = 60;
+    // The camera stays at z = -20 and looks along z; the box turns, which turns the eye about it too.
+    const struct {
+        Vec3 position;
+        float yaw;
+        int triangles;
+    } cases[] = {
+        {{3, 0, 0}, 0, 2},                                // before it along x and along z
+        {{0, 0, 0}, 0, 4},                                // within it along x
+        {{-3, 0, 0}, 0, 6},                               // beyond it along x
+        {{3, 0, 0}, 180, 18},                             // beyond along both, once turned
+        {{0, 0, -20}, 0, 12},                             // the eye within it shows the mesh itself
+        {{0.5f, 0, -20.5f}, 0, 12}, {{3, 0, 70}, 0, 24},  // far away, the far mesh
+    };
+    for (const auto& [position, yaw, triangles] : cases) {
+        box.Object().SetPosition(position);
+        box.Object().SetLocalEulerAngles({0, yaw, 0});
+        Draw();
+        EXPECT_EQ(Stats().triangles, triangles) << position.x << ", " << position.z << ", turned " << yaw;
+    }
+}
+
 TEST_F(RendererTest, DrawsTextWithItsOutlineAndParticles) {
     auto& text = SceneObject::Create("Text").Add<WorldText>();
     text.text = "T";

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "content/Library.h"
 #include "content/scenery/SceneryKit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
@@ -220,6 +221,51 @@ TEST_F(SceneryPartsTest, ACityDistrictComesInFourCornersWithoutTheFacesThatLookD
     EXPECT_EQ(corners.size(), 4);
     EXPECT_EQ(district.min.x, -district.max.x);
     EXPECT_EQ(district.min.z, -district.max.z);
+}
+
+/// The triangles that turn their front to the eye, but for those it sees edge on.
+int FacingTriangles(const MeshData& mesh, const Vec3& eye) {
+    int facing = 0;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vec3 a = mesh.vertices[mesh.indices[i]].position;
+        const Vec3 front = glm::cross(mesh.vertices[mesh.indices[i + 1]].position - a,
+                                      mesh.vertices[mesh.indices[i + 2]].position - a);
+        if (glm::dot(Normalized(front), eye - a) > 1e-3f) ++facing;
+    }
+    return facing;
+}
+
+TEST_F(SceneryPartsTest, ARoadsideBuildingLeavesOutOnlyFacesThatLookAwayFromTheEye) {
+    content::Library library;
+    content::scenery::RegisterRoadsideArt(library);
+    int buildings = 0;
+    for (const AssetDetails& art : library.Pooled()) {
+        Templates::Inspect(art.path, [&](const SceneObject& root) {
+            const auto* building = root.GetInChildren<MeshRenderer>();
+            if (!building || !building->facingMeshes) return;
+            ++buildings;
+            const MeshData& whole = building->mesh->Data();
+            const Bounds& box = building->mesh->LocalBounds();
+            const auto around = [&](int axis) {
+                return std::array{box.min[axis] - 80, box.min[axis] - 0.01f, box.Center()[axis], box.max[axis] + 0.01f,
+                                  box.max[axis] + 80};
+            };
+            for (const float x : around(0)) {
+                for (const float z : around(2)) {
+                    for (const float y : {box.min.y + 1, box.max.y + 30}) {
+                        const Vec3 eye(x, y, z);
+                        const MeshData& seen = building->MeshSeenFrom(eye)->Data();
+                        EXPECT_EQ(FacingTriangles(seen, eye), FacingTriangles(whole, eye))
+                            << art.Name << " from " << x << ", " << y << ", " << z;
+                        if (FacingRegion(box, eye) != 4) {
+                            EXPECT_LT(seen.indices.size(), whole.indices.size()) << art.Name;
+                        }
+                    }
+                }
+            }
+        });
+    }
+    EXPECT_GE(buildings, 6);
 }
 
 }  // namespace

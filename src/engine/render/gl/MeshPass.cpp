@@ -80,7 +80,7 @@ void MeshPass::Add(const MeshRenderer& renderer) {
     if (casts && color.a >= kLeastCastingAlpha) AddCaster(renderer, style.mirrored);
     if (!visible) return;
     const bool isFar = renderer.farMesh && m_View.DepthOf(nearest) > renderer.farDistance;
-    const MeshPtr& mesh = isFar ? renderer.farMesh : renderer.mesh;
+    const MeshPtr& mesh = isFar ? renderer.farMesh : renderer.MeshSeenFrom(m_View.eye);
     style.mesh = mesh.get();
     style.bevel = mesh->fixedBevel;
 
