@@ -57,7 +57,10 @@ void main() {
     vec3 shade = base.rgb * mix(uAmbient * (0.95 + 0.05 * normal.y) + fill, vec3(1.0), glow);
     vec3 sunlight = base.rgb * (1.0 - uAmbient) * uSun * facing * (1.0 - glow);
     float highlight = max(dot(normal, normalize(uToSun + toEye)), 0.0);
-    sunlight += uSun * (0.45 * aSurface.y * pow(highlight, 14.0));
+    // The 14th power by squaring, which the driver's pow would take as an exponential of a logarithm.
+    float h2 = highlight * highlight;
+    float h4 = h2 * h2;
+    sunlight += uSun * (0.45 * aSurface.y * (h4 * h4 * h4 * h2));
     vColor = vec4(shade + sunlight, base.a);
 
     float ahead = dot(world - uEye, uForward);
