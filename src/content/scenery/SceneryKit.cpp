@@ -63,6 +63,16 @@ std::shared_ptr<const FacingMeshes> SharedFacingMeshes(const std::string& name, 
     });
 }
 
+/// A pooled template that is one prop, which shows the meshes of `SharedFacingMeshes` if `facesAway` says so.
+void RegisterPooledProp(Library& library, const std::string& name, Model model, MaterialPtr material,
+                        const Vec3& position, bool facesAway) {
+    const auto build = [=, model = std::move(model), material = std::move(material)](SceneObject& root) {
+        MeshRenderer& prop = AddProp(root, name, model, material, position);
+        if (facesAway) prop.facingMeshes = SharedFacingMeshes("Scenery/" + name, model);
+    };
+    library.AddPooled(GameTags::EnvBlock, name, build, {.minCount = 0});
+}
+
 }  // namespace
 
 MeshData WithoutFaces(const MeshData& mesh, const std::function<bool(const Vec3& normal)>& isHidden) {
@@ -97,18 +107,12 @@ MeshRenderer& AddProp(SceneObject& parent, const std::string& name, const Model&
 }
 
 void RegisterProp(Library& library, const std::string& name, Model model, MaterialPtr material, const Vec3& position) {
-    const auto build = [name, model = std::move(model), material = std::move(material), position](SceneObject& root) {
-        AddProp(root, name, model, material, position);
-    };
-    library.AddPooled(GameTags::EnvBlock, name, build, {.minCount = 0});
+    RegisterPooledProp(library, name, std::move(model), std::move(material), position, false);
 }
 
 void RegisterBuilding(Library& library, const std::string& name, Model model, MaterialPtr material,
                       const Vec3& position) {
-    const auto build = [name, model = std::move(model), material = std::move(material), position](SceneObject& root) {
-        AddProp(root, name, model, material, position).facingMeshes = SharedFacingMeshes("Scenery/" + name, model);
-    };
-    library.AddPooled(GameTags::EnvBlock, name, build, {.minCount = 0});
+    RegisterPooledProp(library, name, std::move(model), std::move(material), position, true);
 }
 
 SceneObject& AddCameraFollower(SceneObject& parent, std::string name, Camera& camera, const Vec3& position) {
