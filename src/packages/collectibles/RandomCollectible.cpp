@@ -15,11 +15,9 @@ ICollectible* RandomCollectible::FindMember(int id) const {
 }
 
 ICollectible* RandomCollectible::Next() {
-    ICollectible* next = FindMember(m_Picks->nextId);
-    if (!next || next->IsMaxedOut()) {
-        next = RandomPick();
-        SetNext(next);
-    }
+    if (ICollectible* picked = PickedNext()) return picked;
+    ICollectible* next = RandomPick();
+    SetNext(next);
     return next;
 }
 
