@@ -57,6 +57,7 @@ private:
     Image m_GlyphAtlas;
     std::size_t m_FilledCells = 0;
     int m_ClearedRows = 0;
+    std::size_t m_UnsentTriangles = 0;
 };
 
 }  // namespace hh::gl
