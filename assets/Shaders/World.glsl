@@ -1,24 +1,27 @@
 // Lit and unlit surfaces. The light is worked out for each vertex, which leaves a pixel only its shadow and its haze.
 #include "Mesh.glsl"
 
+// The software driver pays for each output of four floats on every triangle, so the outputs are packed into as few
+// as hold them. The alpha's sign is whether the surface covers what lies behind it, which only added light does not.
 // Taken at the centroid, since a sample outside a sliver of a bevel would run far past its colours and sparkle.
 centroid VARYING vec4 vColor;
-VARYING vec3 vHaze;  // x: distance ahead; y: by distance; z: by height
 #ifdef TEXTURED
 VARYING vec2 vUv;
 #endif
 #ifdef SHADOWED
-centroid VARYING vec3 vSunlight;  // the part of vColor that a shadow takes away
-VARYING vec3 vShadowAt;
+centroid VARYING vec4 vSunlight;  // the part of vColor that a shadow takes away; the haze by distance
+VARYING vec4 vShadowAt;           // where the shadow map is looked up; the haze by height
 uniform mat4 uSunViewProjection;
 uniform float uShadowTexel;
-uniform float uShadowDistance;
-uniform float uShadows;  // 0 in a view without a shadow map
+// How far the shadows are from their end, as a plane in the shadow map's space: 1 or more where they are whole, 0 or
+// less where they are gone, and 0 everywhere in a view without a shadow map.
+uniform vec4 uShadowFade;
+#else
+VARYING vec2 vHaze;  // by distance; by height
 #endif
 // 1 for a surface drawn over what lies behind it, with its alpha; 0 for an opaque one. A uniform rather than a variant,
 // since every variant is one more program for the driver to hold; bevels, which cost each vertex, have variants.
 uniform float uBlended;
-flat VARYING float vCovering;
 
 #ifdef VERTEX
 #ifdef BEVELLED
@@ -61,21 +64,22 @@ void main() {
     float h2 = highlight * highlight;
     float h4 = h2 * h2;
     sunlight += uSun * (0.45 * aSurface.y * (h4 * h4 * h4 * h2));
-    vColor = vec4(shade + sunlight, base.a);
+    vColor = vec4(shade + sunlight, aSurface.w > 0.5 ? base.a : -base.a);
 
     float ahead = dot(world - uEye, uForward);
     float receives = step(3.5, aSurface.z);
     float hazes = aSurface.z - 4.0 * receives;
-    vHaze = vec3(ahead, step(vec2(0.5, 1.5), vec2(hazes)) * vec2(ahead * uHaze.x + uHaze.y, world.y * uHaze.z + uHaze.w));
+    vec2 haze = step(vec2(0.5, 1.5), vec2(hazes)) * vec2(ahead * uHaze.x + uHaze.y, world.y * uHaze.z + uHaze.w);
 #ifdef TEXTURED
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
 #endif
 #ifdef SHADOWED
-    vSunlight = sunlight * receives;
+    vSunlight = vec4(sunlight * receives, haze.x);
     // Looking the shadow up a little off the surface keeps the surface from shadowing itself.
-    vShadowAt = (uSunViewProjection * vec4(world + normal * uShadowTexel * 1.2, 1.0)).xyz * 0.5 + 0.5;
+    vShadowAt = vec4((uSunViewProjection * vec4(world + normal * uShadowTexel * 1.2, 1.0)).xyz * 0.5 + 0.5, haze.y);
+#else
+    vHaze = haze;
 #endif
-    vCovering = aSurface.w;
 }
 
 #else
@@ -85,25 +89,28 @@ uniform highp sampler2DShadow uShadowMap;
 float Shadow() {
     // Two filtered taps, askew of the texels, hide their steps at half the cost of four.
     const vec3 kStep = vec3(0.55, 0.3, 0.0) / 1024.0;
-    return 1.0 - 0.5 * (textureLod(uShadowMap, vShadowAt - kStep, 0.0) + textureLod(uShadowMap, vShadowAt + kStep, 0.0));
+    vec3 at = vShadowAt.xyz;
+    return 1.0 - 0.5 * (textureLod(uShadowMap, at - kStep, 0.0) + textureLod(uShadowMap, at + kStep, 0.0));
 }
 #endif
 
 void main() {
-    vec4 color = vColor;
+    vec4 color = vec4(vColor.rgb, abs(vColor.a));
 #ifdef SHADOWED
     // Shadows fade out over the last quarter of their reach.
-    float strength = uShadows > 0.0 ? min(4.0 - 4.0 * vHaze.x / uShadowDistance, 1.0) : 0.0;
-    if (strength > 0.0) color.rgb -= vSunlight * (Shadow() * strength);
+    float strength = min(dot(uShadowFade.xyz, vShadowAt.xyz) + uShadowFade.w, 1.0);
+    if (strength > 0.0) color.rgb -= vSunlight.rgb * (Shadow() * strength);
+    vec2 haze = clamp(vec2(vSunlight.w, vShadowAt.w), 0.0, 1.0);
+#else
+    vec2 haze = clamp(vHaze, 0.0, 1.0);
 #endif
-    vec2 haze = clamp(vHaze.yz, 0.0, 1.0);
     float clearness = (1.0 - haze.x) * (1.0 - haze.y);
     color.rgb *= mix(1.0, color.a, uBlended);
 #ifdef TEXTURED
     color *= texture(uTexture, vUv);
 #endif
     // Added light covers nothing, and so only dims in the haze.
-    float alpha = mix(1.0, color.a * vCovering, uBlended);
+    float alpha = mix(1.0, vColor.a > 0.0 ? color.a : 0.0, uBlended);
     oColor = vec4(mix(uHazeColor * alpha, color.rgb, clearness), alpha);
 }
 #endif

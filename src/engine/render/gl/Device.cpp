@@ -1,5 +1,8 @@
 #include "engine/render/gl/Device.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/Font.h"
 
 namespace hh::gl {
@@ -23,6 +26,27 @@ std::vector<std::uint8_t> PremultipliedBottomUp(const Bitmap& bitmap) {
 
 }  // namespace
 
+GpuVertex GpuVertex::Of(const Vertex& vertex) {
+    // Folded onto an octahedron, whose faces lie flat on the square from -1 to 1: the lower half over the corners.
+    const Vec3 n = vertex.normal /
+                   std::max(glm::abs(vertex.normal.x) + glm::abs(vertex.normal.y) + glm::abs(vertex.normal.z), 1e-20f);
+    Vec2 folded(n.x, n.y);
+    if (n.z < 0) folded = (1.0f - glm::abs(Vec2(n.y, n.x))) * Vec2(n.x >= 0 ? 1 : -1, n.y >= 0 ? 1 : -1);
+    const auto snorm = [](float value) {
+        return static_cast<std::uint16_t>(
+            static_cast<std::int16_t>(std::round(std::clamp(value, -1.0f, 1.0f) * 32767)));
+    };
+    const auto level = [](float value) {
+        return static_cast<std::uint16_t>(
+            std::round(std::clamp(value, 0.0f, GpuVertex::kBrightest) * GpuVertex::kColorSteps));
+    };
+    const Color& c = vertex.color;
+    return {vertex.position,
+            static_cast<std::uint32_t>(snorm(folded.x) | snorm(folded.y) << 16),
+            vertex.uv,
+            {level(c.r), level(c.g), level(c.b), level(c.a)}};
+}
+
 void Device::BindMesh(const MeshPtr& mesh) {
     MeshCopy& copy = m_Meshes[mesh.get()];
     glBindVertexArray(copy.array);
@@ -32,11 +56,12 @@ void Device::BindMesh(const MeshPtr& mesh) {
     copy.source = mesh;
     copy.version = mesh->Version();
     Upload(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->Data().indices, usage);
-    Upload(GL_ARRAY_BUFFER, copy.vertices, mesh->Data().vertices, usage);
-    FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
-    FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
-    FloatAttribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
-    FloatAttribute(3, 4, sizeof(Vertex), offsetof(Vertex, color));
+    std::vector<GpuVertex> packed;
+    packed.reserve(mesh->Data().vertices.size());
+    for (const Vertex& vertex : mesh->Data().vertices) packed.push_back(GpuVertex::Of(vertex));
+    Upload(GL_ARRAY_BUFFER, copy.vertices, packed, usage);
+    WordAttribute(0, sizeof(GpuVertex), offsetof(GpuVertex, position));
+    WordAttribute(1, sizeof(GpuVertex), offsetof(GpuVertex, uv));
     mesh->LetGoOfData();
 }
 

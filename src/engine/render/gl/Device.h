@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 
@@ -9,13 +10,29 @@
 
 namespace hh::gl {
 
+/// A `Vertex` as the GPU keeps it, in two inputs of four words each, since the software driver pays for each input of
+/// each vertex: the position and the direction of the normal, then the uv and the colour. The normal is folded onto
+/// an octahedron and held as two 16-bit fractions. The colour's channels, which may brighten a dim pattern, run from 0
+/// to `kBrightest` in steps that hold an 8-bit channel exactly. "Mesh.glsl" unpacks them.
+struct GpuVertex {
+    static constexpr float kColorSteps = 255 * 32;  // to 1
+    static constexpr float kBrightest = 65535 / kColorSteps;
+
+    Vec3 position;
+    std::uint32_t normal = 0;
+    Vec2 uv;
+    std::array<std::uint16_t, 4> color{};
+
+    static GpuVertex Of(const Vertex& vertex);
+};
+
 /// What the passes share: the programs, the GPU's copies of meshes, textures and glyphs, and the frame's tally.
 class Device {
 public:
     Programs programs;
     Renderer::Stats stats;
 
-    /// Binds a vertex array whose inputs 0 to 3 are the fields of `Vertex`.
+    /// Binds a vertex array whose inputs 0 and 1 are the halves of `GpuVertex`.
     void BindMesh(const MeshPtr& mesh);
     /// With premultiplied alpha, the bottom row first. A drawing is decoded at `scale` times its own size when it is
     /// first sent.

@@ -38,6 +38,13 @@ inline void FloatAttribute(GLuint location, GLint floats, GLsizei stride, std::s
     glVertexAttribDivisor(location, divisor);
 }
 
+/// Feeds a shader input of four unsigned words, taken as they are, from the bound array buffer.
+inline void WordAttribute(GLuint location, GLsizei stride, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset as a pointer.
+    glVertexAttribIPointer(location, 4, GL_UNSIGNED_INT, stride, reinterpret_cast<const void*>(offset));
+}
+
 template <class List>
 void Upload(GLenum target, const Buffer& buffer, const List& items, GLenum usage) {
     glBindBuffer(target, buffer);

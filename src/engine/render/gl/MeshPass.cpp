@@ -23,6 +23,18 @@ Vec3 NearestCorner(const Bounds& bounds, const SceneView& view) {
     return bounds.Center() - glm::sign(view.Axis(2)) * bounds.Size() * 0.5f;
 }
 
+/// The shadows' strength as a plane in the shadow map's space, where a surface looks its shadow up: 4 - 4 * ahead /
+/// distance, which the shader holds to 1, so that they fade out over the last quarter of their reach.
+Vec4 ShadowFade(const SceneView& view) {
+    if (!view.shadows) return Vec4(0);
+    const Vec3 forward = view.Axis(2);
+    const float perAhead = -4 / view.shadows->distance;
+    const Vec4 fade = Vec4(forward, -glm::dot(forward, view.eye)) * perAhead + Vec4(0, 0, 0, 4);
+    // From the map's coordinates, 0 to 1, back to the world.
+    const Mat4 toWorld = glm::scale(glm::translate(glm::inverse(view.shadows->viewProjection), Vec3(-1)), Vec3(2));
+    return glm::transpose(toWorld) * fade;
+}
+
 void SetViewUniforms(const Program& program, const SceneView& view) {
     program.Set("uViewProjection", view.projection * view.view);
     program.Set("uEye", view.eye);
@@ -33,11 +45,10 @@ void SetViewUniforms(const Program& program, const SceneView& view) {
     const SceneView::Haze haze = view.haze.value_or(SceneView::Haze{});
     program.Set("uHazeColor", haze.color);
     program.Set("uHaze", Vec4(haze.byDepth, haze.byHeight));
-    program.Set("uShadows", view.shadows ? 1.0f : 0.0f);
+    program.Set("uShadowFade", ShadowFade(view));
     if (!view.shadows) return;
     program.Set("uSunViewProjection", view.shadows->viewProjection);
     program.Set("uShadowTexel", view.shadows->texelSize);
-    program.Set("uShadowDistance", view.shadows->distance);
 }
 
 void SetMaterialUniforms(const Program& program, const Material& material) {
