@@ -29,6 +29,7 @@ layout(location = 8) in vec4 aSurface;
 
 vec3 ToWorld(vec3 position) { return vec4(position, 1.0) * aRows; }
 
+// Of the normal's direction, not of length 1.
 vec3 UnfoldNormal(uint folded) {
     // Shifted up and back down, each half keeps its sign.
     vec2 f = max(vec2(ivec2(uvec2(folded << 16, folded)) >> 16) / 32767.0, -1.0);
@@ -36,7 +37,7 @@ vec3 UnfoldNormal(uint folded) {
     // The lower half lies over the corners.
     float under = max(-n.z, 0.0);
     n.xy += vec2(n.x >= 0.0 ? -under : under, n.y >= 0.0 ? -under : under);
-    return normalize(n);
+    return n;
 }
 #else
 out vec4 oColor;

@@ -8,7 +8,7 @@ VARYING vec3 vPlace;  // x and z in the world, and the distance ahead
 void main() {
     vec3 world = ToWorld(aPosition);
     gl_Position = uViewProjection * vec4(world, 1.0);
-    float crest = clamp(aPosition.y * 0.5 + dot(aNormal.xz, uToSun.xz) * 5.0, 0.0, 1.0);
+    float crest = clamp(aPosition.y * 0.5 + dot(normalize(aNormal).xz, uToSun.xz) * 5.0, 0.0, 1.0);
     // Looked down into, it is deeper in colour.
     float steepness = normalize(uEye - world).y;
     vColor = mix(uSecondColor * 0.94, aTint.rgb * 1.04, crest);

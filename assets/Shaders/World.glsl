@@ -40,13 +40,14 @@ vec3 KeepBevel(vec3 position, vec3 scale) {
 
 void main() {
     mat3 axes = transpose(mat3(aRows));
-    vec3 scale = max(vec3(length(axes[0]), length(axes[1]), length(axes[2])), 1e-5);
+    vec3 scaleSquared = vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2]));
 #ifdef BEVELLED
+    vec3 scale = max(sqrt(scaleSquared), 1e-5);
     vec3 world = ToWorld(KeepBevel(aPosition, scale));
     vec3 normal = normalize(axes * (aNormal / scale));
 #else
     vec3 world = ToWorld(aPosition);
-    vec3 normal = normalize(axes * (aNormal / (scale * scale)) + 1e-9);
+    vec3 normal = normalize(axes * (aNormal / max(scaleSquared, 1e-10)) + 1e-9);
 #endif
     gl_Position = uViewProjection * vec4(world, 1.0);
 

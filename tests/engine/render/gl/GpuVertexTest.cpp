@@ -5,7 +5,7 @@
 namespace hh::gl {
 namespace {
 
-// As the mesh shaders read a packed vertex.
+// As the mesh shaders read a packed vertex's normal, then make it of length 1.
 Vec3 Unfold(std::uint32_t folded) {
     const auto half = [](std::uint32_t bits) {
         return std::max(static_cast<float>(static_cast<std::int16_t>(bits & 0xFFFF)) / 32767, -1.0f);
