@@ -107,6 +107,7 @@ struct Renderer::State {
     std::int64_t frameAfterLastDrawn = -1;
     /// The scene that was last drawn behind an opaque screen, told apart by its camera and its number of renderers.
     std::pair<const Camera*, std::size_t> warmed;
+    bool drewEveryWay = false;
 };
 
 Renderer::Renderer() : m_State(std::make_unique<State>()) {
@@ -233,7 +234,12 @@ void Renderer::State::Warm(const Camera& camera, const Target& target, std::span
         if (quad.texture && !quad.texture->Subject()) ui.Prepare(*quad.texture, target.screenSize);
     }
     const std::pair scene(&camera, MeshRenderer::Enabled().Size());
-    if (std::exchange(warmed, scene) != scene) DrawWorld(camera, target);
+    if (std::exchange(warmed, scene) == scene) return;
+    DrawWorld(camera, target);
+    // Ways of drawing that a scene may show only later, such as a faded solid or a word in the world.
+    if (std::exchange(drewEveryWay, true)) return;
+    meshes.DrawEveryWay();
+    effects.DrawEveryWay(WorldView(camera));
 }
 
 void Renderer::State::PrepareForeseen(const Int2& screenSize) {

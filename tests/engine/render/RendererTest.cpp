@@ -273,6 +273,7 @@ TEST_F(RendererTest, WhatAnOpaqueScreenHidesIsNotDrawn) {
         return app->GetRenderer()->LastStats().drawCalls;
     };
     Draw();
+    drawCallsUnder({{}, kScreen}, kRed);  // the first also readies every way of drawing
     EXPECT_EQ(drawCallsUnder({{}, kScreen}, kRed), 1);
     EXPECT_GT(drawCallsUnder({{}, kScreen}, kRed.WithAlpha(0.99f)), 1);
     EXPECT_GT(drawCallsUnder({{0, 2}, kScreen}, kRed), 1);
@@ -303,7 +304,7 @@ TEST_F(RendererTest, BehindAnOpaqueScreenANewSceneAndThePicturesBeneathAreSentOn
     Draw();
     EXPECT_GT(drawCalls(), 1);
     EXPECT_EQ(drawCalls(), 1);
-    EXPECT_EQ(Stats().residentTextures, 1);
+    EXPECT_EQ(Stats().residentTextures, 2);  // and the particles' sheet, for readying every way of drawing
 
     AddBox({3, 0, 0}, Vec3(1), Flat(kBlue));
     EXPECT_GT(drawCalls(), 1);
@@ -323,7 +324,7 @@ TEST_F(RendererTest, WhatIsForeseenIsSentOrPaintedBehindTheNextOpaqueScreen) {
     DrawUI({Quad({{}, kScreen}, kRed)});
     EXPECT_EQ(Stats().residentTextures, 0);
     DrawUI({Quad({{}, kScreen}, kRed)});
-    EXPECT_EQ(Stats().residentTextures, 2);
+    EXPECT_EQ(Stats().residentTextures, 3);  // with the particles' sheet, for readying every way of drawing
     EXPECT_FALSE(coin->HoldsPixels());
 }
 

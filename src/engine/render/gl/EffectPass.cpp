@@ -57,9 +57,19 @@ void EffectPass::Draw(const SceneView& view) {
     for (const ParticleSystem* system : FarthestFirst(ParticleSystem::Enabled(), view, hasParticles)) {
         AddParticles(*system, view);
     }
+    DrawQuads(view, glyphs);
+}
+
+void EffectPass::DrawEveryWay(const SceneView& view) {
+    m_Buffer.quads.assign(2, {});
+    DrawQuads(view, 1);
+}
+
+void EffectPass::DrawQuads(const SceneView& view, std::size_t glyphs) {
     const std::size_t particles = m_Buffer.quads.size() - glyphs;
     if (m_Buffer.quads.empty()) return;
 
+    const Mat4 viewProjection = view.projection * view.view;
     m_Buffer.Upload();
     if (glyphs > 0) {
         m_Device.programs.Use("Quad", "GLYPH").Set("uViewProjection", viewProjection);

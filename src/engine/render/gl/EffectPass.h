@@ -16,8 +16,12 @@ public:
     explicit EffectPass(Device& device) : m_Device(device), m_Buffer(device) {}
 
     void Draw(const SceneView& view);
+    /// Draws a glyph and a particle too small to cover a pixel, so that a driver which prepares its code for each way
+    /// of drawing has theirs ready before the first of them shows.
+    void DrawEveryWay(const SceneView& view);
 
 private:
+    void DrawQuads(const SceneView& view, std::size_t glyphs);
     void AddText(WorldText& text, const SceneView& view);
     void AddParticles(const ParticleSystem& system, const SceneView& view);
 

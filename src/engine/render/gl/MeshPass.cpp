@@ -175,16 +175,33 @@ void MeshPass::DrawVisible() {
     for (const Batch& batch : Prepare(m_Visible)) {
         const Style& style = batch.item->style;
         UseProgram(style);
+        SetEnabled(GL_BLEND, style.stage >= Stage::Backdrop);
         if (style.ghost) {
             glDepthMask(GL_TRUE);
             glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
             Draw(batch);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         }
-        SetEnabled(GL_BLEND, style.stage >= Stage::Backdrop);
         glDepthMask(style.stage < Stage::Sky ? GL_TRUE : GL_FALSE);
         Draw(batch);
     }
+}
+
+void MeshPass::DrawEveryWay() {
+    m_Visible.clear();
+    m_Instances.clear();
+    for (const bool shadowed : {false, true}) {
+        for (const float bevel : {0.0f, 0.1f}) {
+            for (const auto& [stage, ghost] :
+                 {std::pair(Stage::Solid, false), {Stage::Blended, false}, {Stage::Blended, true}}) {
+                const Style style{
+                    .mesh = m_Cube.get(), .bevel = bevel, .stage = stage, .shadowed = shadowed, .ghost = ghost};
+                m_Visible.push_back({style, 0, &m_Cube, m_Instances.size()});
+                m_Instances.push_back({});  // every corner at one point
+            }
+        }
+    }
+    DrawVisible();
 }
 
 void MeshPass::UseProgram(const Style& style) {

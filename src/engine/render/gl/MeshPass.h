@@ -21,6 +21,9 @@ public:
 
     void DrawCasters();
     void DrawVisible();
+    /// Draws a solid in each way that a frame may draw one, too small to cover a pixel, so that a driver which
+    /// prepares its code for each way, as a software one does, has them all ready before they are needed.
+    void DrawEveryWay();
 
 private:
     /// In the order of drawing. Water and sky fill what is left, so that no pixel of theirs is shaded in vain.
