@@ -100,6 +100,33 @@ TEST_F(RendererTest, ShadowsFallOnlyBehindTheirCasters) {
     EXPECT_THAT(Seen(shadow), Shows(kWhite));
 }
 
+TEST_F(RendererTest, ShadowsFadeOutOverTheLastQuarterOfTheirReach) {
+    Light& sun = SceneObject::Create("Sun").Add<Light>();
+    // From ahead, so that each shadow falls nearer than its caster, in sight.
+    sun.Object().SetEulerAngles({60, 180, 0});
+    sun.shadowDistance = 40;
+    camera->Object().SetPosition({0, 4, -2});
+    camera->Object().SetEulerAngles({10, 0, 0});
+    AddBox({0, -0.5f, 60}, {30, 1, 130}, {});
+    // Apart, since a caster hides the ground beyond it.
+    const auto groundAhead = [&](float ahead, float x) {
+        const Vec3 forward = camera->Object().Forward();
+        const Vec3 eye = camera->Object().Position();
+        return Vec3(x, 0, eye.z + (ahead + eye.y * forward.y) / forward.z);
+    };
+    // Whole, half and gone.
+    const std::array<std::tuple<float, float, Color>, 3> cases{
+        {{20, 0, sun.ambient}, {35, -6, (sun.ambient + kWhite) * 0.5f}, {44, 6, kWhite}}};
+    for (const auto& [ahead, x, _] : cases) {
+        AddBox(groundAhead(ahead, x) + Vec3(0, 1, 1 / std::sqrt(3.0f)), {3, 0.2f, 3}, {});
+    }
+    Draw();
+
+    for (const auto& [ahead, x, color] : cases) {
+        EXPECT_THAT(Seen(groundAhead(ahead, x)), Shows(color)) << ahead << " ahead";
+    }
+}
+
 TEST_F(RendererTest, FogThickensWithDistanceAndDepth) {
     Fog& fog = SceneObject::Create("Fog").Add<Fog>();
     fog.material = std::make_shared<Material>(Flat(kBlue));
