@@ -14,6 +14,8 @@ constexpr float kRoom = 0.5f;
 constexpr float kStepsAhead = 4;
 /// New leaves that a tree takes before it may be built again.
 constexpr int kRebuildAfter = 64;
+/// The widest, across and along, that the colliders sharing one search may spread.
+constexpr float kWidestShare = 8;
 
 constexpr unsigned Bit(int kind) { return 1u << kind; }
 
@@ -158,7 +160,24 @@ void ColliderIndex::FindContacts(std::vector<Contact>& contacts) {
         }
     }
 
-    for (ColliderProxy* proxy : m_ToTest) Test(*proxy, contacts);
+    // Neighbours of one kind, such as the pieces of a stack, share one search of the trees, whose finds each then
+    // sifts for its own: a collider that meets one of them lies in the space around them all.
+    m_Swept.clear();
+    for (const ColliderProxy* proxy : m_ToTest) m_Swept.push_back(SweptBounds(*proxy));
+    for (std::size_t first = 0; first < m_ToTest.size();) {
+        const Kinds kinds = KindsMetBy(*m_ToTest[first]);
+        Bounds around = m_Swept[first];
+        std::size_t end = first + 1;
+        for (; end < m_ToTest.size() && KindsMetBy(*m_ToTest[end]) == kinds; ++end) {
+            const Bounds wider{glm::min(around.min, m_Swept[end].min), glm::max(around.max, m_Swept[end].max)};
+            const Vec3 size = wider.Size();
+            if (size.x > kWidestShare || size.z > kWidestShare) break;
+            around = wider;
+        }
+        m_Nearby = Query(around, kinds);
+        for (std::size_t i = first; i < end; ++i) Test(*m_ToTest[i], VolumeOf(m_Swept[i]), m_Nearby, contacts);
+        first = end;
+    }
     for (ColliderProxy* proxy : m_ToTest) {
         // What was only passed through is left again in the next step, even if the collider has stopped by then.
         proxy->needsTest = proxy->motion != Vec3();
@@ -167,17 +186,23 @@ void ColliderIndex::FindContacts(std::vector<Contact>& contacts) {
     }
 }
 
-void ColliderIndex::Test(ColliderProxy& proxy, std::vector<Contact>& contacts) {
+// As `CanTouch` has it: a trigger touches every kind, a frozen solid every kind but its own, and the other solids only
+// triggers and frozen solids.
+ColliderIndex::Kinds ColliderIndex::KindsMetBy(const ColliderProxy& proxy) {
+    return proxy.tree == kTrigger       ? kEvery
+           : proxy.tree == kFrozenSolid ? kEvery & ~Bit(kFrozenSolid)
+                                        : Bit(kTrigger) | Bit(kFrozenSolid);
+}
+
+void ColliderIndex::Test(ColliderProxy& proxy, const btDbvtVolume& volume, const std::vector<ColliderProxy*>& nearby,
+                         std::vector<Contact>& contacts) {
     proxy.testedStep = m_Step;
     const auto isSettled = [this](const ColliderProxy& other) { return other.testedStep == m_Step; };
 
-    // As `CanTouch` has it: a trigger touches every kind, a frozen solid every kind but its own, and the other solids
-    // only triggers and frozen solids.
-    const Kinds kinds = proxy.tree == kTrigger       ? kEvery
-                        : proxy.tree == kFrozenSolid ? kEvery & ~Bit(kFrozenSolid)
-                                                     : Bit(kTrigger) | Bit(kFrozenSolid);
+    // Of the finds, those that a query of its own volume would have given, in the same order.
     m_Touches.clear();
-    for (ColliderProxy* other : Query(SweptBounds(proxy), kinds)) {
+    for (ColliderProxy* other : nearby) {
+        if (!Intersect(other->volume, volume)) continue;
         if (isSettled(*other) || !CanTouch(proxy, *other)) continue;
         const ColliderProxy::Touch touch{other, proxy.collider.IsTrigger() || other->collider.IsTrigger()};
         // Of a touch that goes on, such as a kicked piece's on a tile, only whether it still overlaps matters.

@@ -81,7 +81,10 @@ private:
     /// Into the tree that it belongs in now.
     void Place(ColliderProxy& proxy, btDbvtVolume volume, const Vec3& moved);
     void DropStill(ColliderProxy& proxy);
-    void Test(ColliderProxy& proxy, std::vector<Contact>& contacts);
+    static Kinds KindsMetBy(const ColliderProxy& proxy);
+    /// Against those of `nearby`, a query's finds around `volume` at least, that meet the proxy's swept `volume`.
+    void Test(ColliderProxy& proxy, const btDbvtVolume& volume, const std::vector<ColliderProxy*>& nearby,
+              std::vector<Contact>& contacts);
     bool CanTouch(const ColliderProxy& a, const ColliderProxy& b) const;
     const std::vector<ColliderProxy*>& Query(const Bounds& bounds, Kinds kinds);
 
@@ -93,6 +96,8 @@ private:
     btNodeStack m_Stack;
     std::vector<ColliderProxy*> m_Found;
     std::vector<ColliderProxy*> m_ToTest;
+    std::vector<Bounds> m_Swept;  // of each to test
+    std::vector<ColliderProxy*> m_Nearby;
     std::vector<ColliderProxy::Touch> m_Touches;
     std::int64_t m_Step = 0;
 };
