@@ -160,24 +160,13 @@ void ColliderIndex::FindContacts(std::vector<Contact>& contacts) {
         }
     }
 
-    // Neighbours of one kind, such as the pieces of a stack, share one search of the trees, whose finds each then
-    // sifts for its own: a collider that meets one of them lies in the space around them all.
     m_Swept.clear();
     for (const ColliderProxy* proxy : m_ToTest) m_Swept.push_back(SweptBounds(*proxy));
-    for (std::size_t first = 0; first < m_ToTest.size();) {
-        const Kinds kinds = KindsMetBy(*m_ToTest[first]);
-        Bounds around = m_Swept[first];
-        std::size_t end = first + 1;
-        for (; end < m_ToTest.size() && KindsMetBy(*m_ToTest[end]) == kinds; ++end) {
-            const Bounds wider{glm::min(around.min, m_Swept[end].min), glm::max(around.max, m_Swept[end].max)};
-            const Vec3 size = wider.Size();
-            if (size.x > kWidestShare || size.z > kWidestShare) break;
-            around = wider;
-        }
-        m_Nearby = Query(around, kinds);
-        for (std::size_t i = first; i < end; ++i) Test(*m_ToTest[i], VolumeOf(m_Swept[i]), m_Nearby, contacts);
-        first = end;
-    }
+    SearchEach(
+        m_Swept, [this](std::size_t i) { return KindsMetBy(*m_ToTest[i]); },
+        [&](std::size_t i, const std::vector<ColliderProxy*>& nearby) {
+            Test(*m_ToTest[i], VolumeOf(m_Swept[i]), nearby, contacts);
+        });
     for (ColliderProxy* proxy : m_ToTest) {
         // What was only passed through is left again in the next step, even if the collider has stopped by then.
         proxy->needsTest = proxy->motion != Vec3();
@@ -233,8 +222,41 @@ bool ColliderIndex::CanTouch(const ColliderProxy& a, const ColliderProxy& b) con
     return a.collider.IsTrigger() || b.collider.IsTrigger() || IsFrozen(a.body) != IsFrozen(b.body);
 }
 
+void ColliderIndex::QueryEach(const std::vector<Bounds>& areas, Scope scope,
+                              const std::function<void(std::size_t, ColliderProxy&)>& found) {
+    const Kinds kinds = KindsIn(scope);
+    SearchEach(
+        areas, [kinds](std::size_t) { return kinds; },
+        [&](std::size_t i, const std::vector<ColliderProxy*>& nearby) {
+            const btDbvtVolume volume = VolumeOf(areas[i]);
+            for (ColliderProxy* proxy : nearby) {
+                if (Intersect(proxy->volume, volume)) found(i, *proxy);
+            }
+        });
+}
+
+// Neighbours of the same kinds, such as the pieces of a stack, share one search of the trees, whose finds each then
+// sifts for its own: a collider that meets one of them lies in the space around them all.
+void ColliderIndex::SearchEach(const std::vector<Bounds>& areas, const std::function<Kinds(std::size_t)>& kindsOf,
+                               const std::function<void(std::size_t, const std::vector<ColliderProxy*>&)>& visit) {
+    for (std::size_t first = 0; first < areas.size();) {
+        const Kinds kinds = kindsOf(first);
+        Bounds around = areas[first];
+        std::size_t end = first + 1;
+        for (; end < areas.size() && kindsOf(end) == kinds; ++end) {
+            const Bounds wider{glm::min(around.min, areas[end].min), glm::max(around.max, areas[end].max)};
+            const Vec3 size = wider.Size();
+            if (size.x > kWidestShare || size.z > kWidestShare) break;
+            around = wider;
+        }
+        m_Nearby = Query(around, kinds);
+        for (std::size_t i = first; i < end; ++i) visit(i, m_Nearby);
+        first = end;
+    }
+}
+
 const std::vector<ColliderProxy*>& ColliderIndex::Query(const Bounds& bounds, Scope scope) {
-    return Query(bounds, scope == Scope::Everything ? kEvery : Bit(kOtherSolid));
+    return Query(bounds, KindsIn(scope));
 }
 
 const std::vector<ColliderProxy*>& ColliderIndex::Query(const Bounds& bounds, Kinds kinds) {
