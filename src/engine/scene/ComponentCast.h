@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -34,7 +35,7 @@ private:
 /// `dynamic_cast` for a component, remembering the types that it fails for: a cast that fails compares type names all
 /// the way up the hierarchy, and the searches of components fail far more often than they find.
 template <class T>
-T* ComponentCast(Component* component) {
+T* ComponentCast(std::conditional_t<std::is_const_v<T>, const Component, Component>* component) {
     thread_local TypeSet strangers;
     const std::type_info* type = &typeid(*component);
     if (strangers.Contains(type)) return nullptr;
