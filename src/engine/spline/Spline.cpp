@@ -128,12 +128,11 @@ SplineSample Spline::EvaluateAtPoint(int index) const {
 SplineSample Spline::Project(const Vec3& worldPosition) const {
     const auto& nodes = Nodes();
     const Vec3 point = Object().InverseTransformPoint(worldPosition);
-    const auto squaredTo = [&](std::size_t i, float& distance) {
+    const auto squaredTo = [&](std::size_t i, float& t) {
         const Vec3 along = nodes[i].position - nodes[i - 1].position;
         const Vec3 offset = point - nodes[i - 1].position;
-        const float t = Clamp01(glm::dot(offset, along) / std::max(glm::dot(along, along), 1e-12f));
+        t = Clamp01(glm::dot(offset, along) / std::max(glm::dot(along, along), 1e-12f));
         const Vec3 gap = offset - along * t;
-        distance = Lerp(nodes[i - 1].distance, nodes[i].distance, t);
         return glm::dot(gap, gap);
     };
     const auto boxSquared = [&](const Run& run) {
@@ -145,12 +144,17 @@ SplineSample Spline::Project(const Vec3& worldPosition) const {
     };
 
     // Any segment of the run whose box is nearest gives a bound that the nearest segment cannot exceed.
-    const auto closest =
-        std::ranges::min_element(m_Runs, {}, [&](const Run& run) { return boxSquared(run); }) - m_Runs.begin();
+    std::size_t closest = 0;
+    float closestBox = std::numeric_limits<float>::max();
+    for (std::size_t run = 0; run < m_Runs.size(); ++run) {
+        if (const float box = boxSquared(m_Runs[run]); box < closestBox) {
+            closestBox = box;
+            closest = run;
+        }
+    }
     float bound = std::numeric_limits<float>::max();
-    float unused = 0;
-    for (auto [i, end] = segments(static_cast<std::size_t>(closest)); i < end; ++i)
-        bound = std::min(bound, squaredTo(i, unused));
+    float t = 0;
+    for (auto [i, end] = segments(closest); i < end; ++i) bound = std::min(bound, squaredTo(i, t));
     const float reach = std::sqrt(bound) + kRunSlack;
 
     float nearestSquared = std::numeric_limits<float>::max();
@@ -158,10 +162,9 @@ SplineSample Spline::Project(const Vec3& worldPosition) const {
     for (std::size_t run = 0; run < m_Runs.size(); ++run) {
         if (boxSquared(m_Runs[run]) > reach * reach) continue;
         for (auto [i, end] = segments(run); i < end; ++i) {
-            float distance = 0;
-            if (const float squared = squaredTo(i, distance); squared < nearestSquared) {
+            if (const float squared = squaredTo(i, t); squared < nearestSquared) {
                 nearestSquared = squared;
-                nearestDistance = distance;
+                nearestDistance = Lerp(nodes[i - 1].distance, nodes[i].distance, t);
             }
         }
     }
