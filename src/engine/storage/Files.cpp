@@ -226,7 +226,7 @@ AppScoped<Writer> g_Writer;
 }  // namespace
 
 Contents Load(const fs::path& path, std::size_t maxBytes) {
-    AwaitStore(path);
+    g_Writer->Await(path);
     // Only a regular file is opened at all, so that a FIFO cannot block and a device is not touched.
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return Failed(errno);
@@ -281,7 +281,6 @@ bool Replace(const fs::path& path, std::string_view bytes) {
 
 void Store(const fs::path& path, std::string bytes) { g_Writer->Hand(path, std::move(bytes)); }
 void AwaitStores() { g_Writer->AwaitAll(); }
-void AwaitStore(const fs::path& path) { g_Writer->Await(path); }
 
 void ReportFailedStores() {
     if (g_Writer->TakeFailures() > 0) progressUnsaved.Raise();

@@ -48,8 +48,6 @@ bool Replace(const std::filesystem::path& path, std::string_view bytes);
 void Store(const std::filesystem::path& path, std::string bytes);
 /// Waits until every file handed to `Store` is written or has failed; for a pause and the end.
 void AwaitStores();
-/// Waits until the latest contents handed over for the file are written or have failed.
-void AwaitStore(const std::filesystem::path& path);
 /// Raises `progressUnsaved` if a write has failed since the last call. Main thread only.
 void ReportFailedStores();
 inline Event<> progressUnsaved;
