@@ -104,15 +104,15 @@ void UIPass::Prepare(Texture& picture, const Int2& screenSize) {
 }
 
 void UIPass::UseStyle(const Style& style, const Mat4& projection, float pictureScale) {
-    const char* variant = "SHAPE";
+    QuadKind kind = QuadKind::Shape;
     if (style.kind == UIQuad::Kind::Glyph) {
-        variant = "GLYPH";
+        kind = QuadKind::Glyph;
         m_Device.BindGlyphAtlas();
     } else if (style.kind == UIQuad::Kind::Picture) {
-        variant = "PICTURE";
+        kind = QuadKind::Picture;
         m_Device.BindTexture(*style.texture, GL_CLAMP_TO_EDGE, pictureScale);
     }
-    m_Device.programs.Use("Quad", variant).Set("uViewProjection", projection);
+    m_Device.programs.UseQuad(kind).Set("uViewProjection", projection);
     const Int2 origin = style.scissor.min;
     const Int2 size = style.scissor.Size();
     glScissor(origin.x, origin.y, size.x, size.y);
