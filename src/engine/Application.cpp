@@ -18,6 +18,7 @@
 #include "engine/scene/Routines.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -65,6 +66,7 @@ Application::~Application() {
     quitting.Raise();
     SceneGraph::DestroyAll();
     Settings::Flush();
+    Files::AwaitStores();
     m_Host.SetMixer(nullptr);
     m_Renderer.reset();
     AppScopedBase::ResetAll();
@@ -104,6 +106,7 @@ void Application::RunFrame() {
     Routines::Resume(Routines::Step::EndOfFrame);
     SceneGraph::DestroyPending();
     Settings::Flush();
+    Files::ReportFailedStores();
     // What the scene before left behind goes back to the system, rather than staying in the heap for good.
     if (m_Cost.loadedScene) malloc_trim(0);
     m_Cost.update = MillisecondsSince(start) - m_Cost.draw;
@@ -117,6 +120,9 @@ void Application::HandleLifecycleEvents() {
         if (std::exchange(m_Paused, pause) == pause) continue;
         paused.Raise(pause);
         Settings::Flush();
+        // A paused game may be killed without a word.
+        if (pause) Files::AwaitStores();
+        Files::ReportFailedStores();
     }
 }
 

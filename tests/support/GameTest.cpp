@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "content/Content.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "game/flow/LevelLoader.h"
 #include "game/progress/StageManager.h"
@@ -21,6 +22,9 @@ void GameTest::Boot() {
 }
 
 void GameTest::KillAndBoot() {
+    // The kill comes after the writer has caught up, which takes it a few milliseconds, but before anything that
+    // quitting would write.
+    Files::AwaitStores();
     const std::filesystem::path survivor = DataFolder().string() + ".killed";
     std::filesystem::copy(DataFolder(), survivor, std::filesystem::copy_options::recursive);
     QuitApplication();

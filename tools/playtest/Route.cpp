@@ -97,8 +97,16 @@ std::optional<Route::Patch> Route::Locate(const Collider& collider) const {
 std::optional<Route::Patch> Route::LocateAnew(const Collider& collider) const {
     const Bounds bounds = collider.WorldBounds();
     const Vec3 center = bounds.Center();
-    const auto nearest = std::ranges::min_element(
-        m_Rows, {}, [&](const Row& row) { return glm::length((center - row.sample.position) * Vec3(1, 0, 1)); });
+    // The first of the nearest rows, each measured once.
+    const auto gapTo = [&](const Row& row) { return glm::length((center - row.sample.position) * Vec3(1, 0, 1)); };
+    auto nearest = m_Rows.begin();
+    float nearestGap = gapTo(*nearest);
+    for (auto row = nearest + 1; row != m_Rows.end(); ++row) {
+        if (const float gap = gapTo(*row); gap < nearestGap) {
+            nearestGap = gap;
+            nearest = row;
+        }
+    }
     const SplineSample& sample = nearest->sample;
     if (bounds.max.y < sample.position.y - 3) return std::nullopt;
 

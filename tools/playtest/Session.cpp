@@ -4,6 +4,7 @@
 
 #include "content/Content.h"
 #include "engine/platform/Input.h"
+#include "engine/storage/Files.h"
 #include "game/base/CurrentGame.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelLoader.h"
@@ -42,6 +43,7 @@ Session::Ending Session::Play() {
         m_Ending = Ending::Stuck;
     }
     if (m_Attempt.outcome != Attempt::Outcome::Open) Report();
+    PrintReports();
     Renew();  // the game is about to be taken down, and that is no part of any attempt
     return m_Ending.value_or(Ending::Done);
 }
@@ -70,6 +72,7 @@ void Session::PlayFrame() {
     const bool photographs = m_Photographer.Wants(m_Screen, m_Phase != Attempt::Phase::Screens, m_Now);
     m_Host.SetDrawing(m_Options.render || photographs);
     m_App.RunFrame();
+    PrintReports();
     if (photographs) m_Photographer.Save(m_App, m_Attempt.level);
     m_Host.Recorded() = {};
 
@@ -83,6 +86,14 @@ void Session::PlayFrame() {
     if (m_Phase == Attempt::Phase::Run) m_Attempt.runSeconds += 1.0 / framesPerSecond;
     // The game clears the score as the run ends, so the last one seen is the one that counts.
     if (const int score = ScoringSystem::Instance().SessionScore(); score > 0) m_Attempt.score = score;
+}
+
+void Session::PrintReports() {
+    if (m_Reports.empty()) return;
+    // A line that says a level was won is not printed before the game's files say so too, since a kill may follow it.
+    Files::AwaitStores();
+    for (const std::string& line : std::exchange(m_Reports, {})) fmt::print("{}\n", line);
+    std::fflush(stdout);
 }
 
 void Session::Watch() {
@@ -121,9 +132,8 @@ void Session::OnSceneLoaded(const std::string& scene) {
 void Session::Report() {
     const double coins = m_Attempt.level > 0 ? CurrencyManager::GetCurrencyBalance(CurrencyType::Coins) : 0;
     const int errors = m_Errors.Count();
-    fmt::print("{}\n",
-               m_Attempt.ToJson(SaturatingCast<std::int64_t>(coins), errors - std::exchange(m_ErrorsReported, errors)));
-    std::fflush(stdout);
+    m_Reports.push_back(
+        m_Attempt.ToJson(SaturatingCast<std::int64_t>(coins), errors - std::exchange(m_ErrorsReported, errors)));
 
     const bool won = m_Attempt.outcome == Attempt::Outcome::Won;
     m_Wins += won ? 1 : 0;

@@ -22,7 +22,9 @@ private:
     void Watch();
     bool IsStuck();
     void OnSceneLoaded(const std::string& scene);
+    /// Keeps the attempt's line for `PrintReports`, outside the frame.
     void Report();
+    void PrintReports();
 
     const Options& m_Options;
     const ErrorCounter& m_Errors;
@@ -41,6 +43,7 @@ private:
     int m_Wins = 0;
     int m_Losses = 0;  // at this level
     std::optional<Ending> m_Ending;
+    std::vector<std::string> m_Reports;
 
     std::string m_Situation;
     double m_LastProgress = 0;

@@ -140,7 +140,7 @@ void BuildFinishPlatform(SceneObject& root) {
     finish.mainSpline = AddStraightRoad(root, kLine + kStoppingRoom);
     finish.ArrowsParent = AddArrows(root);
     AddRoadTrigger(root, kLine);
-    AddModel(root, "Decor", SharedMesh("Finish/Decor", ModelDecor));
+    AddModel(root, "Decor", SharedDrawnMesh("Finish/Decor", ModelDecor));
     AddSideWalls(root, kLine, kLine + kStoppingRoom);
     BridgeLastJoint(root);
     AddConfetti(root);

@@ -164,7 +164,7 @@ void BuildEndZone(SceneObject& root, TileRun run) {
     AddTileBase(root, run).SetLocalScale({1, 1, kEndZoneLength});
 
     constexpr float kBackWallThickness = 20;
-    AddModel(root, "Board", SharedMesh("Finish/EndZone", ModelEndZone));
+    AddModel(root, "Board", SharedDrawnMesh("Finish/EndZone", ModelEndZone));
     AddDampingWall(root, {0, 0, kEndZoneLength + kBackWallThickness / 2}, {2 * kRoadWidth, kBackWallThickness});
     zone.m_bonusText = AddLabel(root, "Bonus", 40, {0, 8.4f, kEndZoneLength - 0.5f});
     zone.m_bonusScoreText = AddLabel(root, "BonusScore", 34, {0, 4.4f, kEndZoneLength - 0.5f});

@@ -101,7 +101,7 @@ MaterialPtr ZoningMaterial() { return Grounded("Materials/Zoning"); }
 MeshRenderer& AddProp(SceneObject& parent, const std::string& name, const Model& model, MaterialPtr material,
                       const Vec3& position) {
     MeshRenderer& renderer =
-        AddModel(parent, name, SharedMesh("Scenery/" + name, model), std::move(material), position);
+        AddModel(parent, name, SharedDrawnMesh("Scenery/" + name, model), std::move(material), position);
     renderer.castsShadows = renderer.receivesShadows = false;
     return renderer;
 }

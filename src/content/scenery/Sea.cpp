@@ -139,6 +139,8 @@ void AddSea(SceneObject& scene, Camera& camera) {
     water->shading = Shading::Water;
     SceneObject& anchor = AddCameraFollower(sea, "WaterAnchor", camera, {0, -kWaveHeight / 2, 50});
     SceneObject& surface = AddProp(anchor, "Water", ModelSurface, water).Object();
+    // The waves copy the mesh's data before they first move it.
+    surface.Require<MeshRenderer>().mesh->drawnOnly = false;
     surface.Add<LPWWaterChunk>();
     auto& waves = surface.Add<Waves>();
     waves.scale = kWaveHeight;

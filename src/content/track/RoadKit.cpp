@@ -111,17 +111,19 @@ SceneObject& AddFollowingPart(SceneObject& parent, std::string name, const Splin
     return part;
 }
 
-SceneObject& ShowRoad(SceneObject& parent, const std::string& name, const std::function<void(RoadModel&)>& model) {
+/// A road whose surface a collider reads keeps its mesh's data; the trim's is only drawn.
+SceneObject& ShowRoad(SceneObject& parent, const std::string& name, const std::function<void(RoadModel&)>& model,
+                      bool collided) {
     RoadModel road;
     const auto shareSurface = [&](MeshBuilder& mesh) {
         model(road);
         mesh = road.surface;
     };
-    SceneObject& object =
-        AddRoadPart(parent, "Road", SharedMesh(name + "/Surface", shareSurface), RoadMaterial()).Object();
-    const MeshPtr trim = SharedMesh(name + "/Trim", [&](MeshBuilder& mesh) { mesh = road.trim; });
-    trim->drawnOnly = true;  // unlike the surface, which colliders may read
-    AddRoadPart(object, "Trim", trim, PaintedMaterial());
+    const MeshPtr surface =
+        collided ? SharedMesh(name + "/Surface", shareSurface) : SharedDrawnMesh(name + "/Surface", shareSurface);
+    SceneObject& object = AddRoadPart(parent, "Road", surface, RoadMaterial()).Object();
+    AddRoadPart(object, "Trim", SharedDrawnMesh(name + "/Trim", [&](MeshBuilder& mesh) { mesh = road.trim; }),
+                PaintedMaterial());
     MakeGround(object);
     return object;
 }
@@ -198,15 +200,15 @@ void ModelStripes(MeshBuilder& mesh, const Vec2& size, float standOff) {
 }
 
 SceneObject& AddRoad(SceneObject& parent, const std::string& name, const std::function<void(RoadModel&)>& model) {
-    SceneObject& road = ShowRoad(parent, name, model);
+    SceneObject& road = ShowRoad(parent, name, model, true);
     road.Add<MeshCollider>(road.Require<MeshRenderer>().mesh);
     return road;
 }
 
 SplineHelper& AddStraightRoad(SceneObject& platform, float length) {
     SplineHelper& path = AddStraightPath(platform, "MainSpline", length);
-    SceneObject& road =
-        ShowRoad(platform, "Straight" + std::to_string(length), [&](RoadModel& model) { model.Deck(path); });
+    SceneObject& road = ShowRoad(
+        platform, "Straight" + std::to_string(length), [&](RoadModel& model) { model.Deck(path); }, false);
     AddSolid(road, {kRoadWidth, kFloorDepth, length}, {0, -kFloorDepth / 2, length / 2});
     return path;
 }

@@ -14,6 +14,8 @@ constexpr float kRoom = 0.5f;
 constexpr float kStepsAhead = 4;
 /// New leaves that a tree takes before it may be built again.
 constexpr int kRebuildAfter = 64;
+/// The widest, across and along, that the colliders sharing one search may spread.
+constexpr float kWidestShare = 8;
 
 constexpr unsigned Bit(int kind) { return 1u << kind; }
 
@@ -158,7 +160,13 @@ void ColliderIndex::FindContacts(std::vector<Contact>& contacts) {
         }
     }
 
-    for (ColliderProxy* proxy : m_ToTest) Test(*proxy, contacts);
+    m_Swept.clear();
+    for (const ColliderProxy* proxy : m_ToTest) m_Swept.push_back(SweptBounds(*proxy));
+    SearchEach(
+        m_Swept, [this](std::size_t i) { return KindsMetBy(*m_ToTest[i]); },
+        [&](std::size_t i, const std::vector<ColliderProxy*>& nearby) {
+            Test(*m_ToTest[i], VolumeOf(m_Swept[i]), nearby, contacts);
+        });
     for (ColliderProxy* proxy : m_ToTest) {
         // What was only passed through is left again in the next step, even if the collider has stopped by then.
         proxy->needsTest = proxy->motion != Vec3();
@@ -167,17 +175,23 @@ void ColliderIndex::FindContacts(std::vector<Contact>& contacts) {
     }
 }
 
-void ColliderIndex::Test(ColliderProxy& proxy, std::vector<Contact>& contacts) {
+// As `CanTouch` has it: a trigger touches every kind, a frozen solid every kind but its own, and the other solids only
+// triggers and frozen solids.
+ColliderIndex::Kinds ColliderIndex::KindsMetBy(const ColliderProxy& proxy) {
+    return proxy.tree == kTrigger       ? kEvery
+           : proxy.tree == kFrozenSolid ? kEvery & ~Bit(kFrozenSolid)
+                                        : Bit(kTrigger) | Bit(kFrozenSolid);
+}
+
+void ColliderIndex::Test(ColliderProxy& proxy, const btDbvtVolume& volume, const std::vector<ColliderProxy*>& nearby,
+                         std::vector<Contact>& contacts) {
     proxy.testedStep = m_Step;
     const auto isSettled = [this](const ColliderProxy& other) { return other.testedStep == m_Step; };
 
-    // As `CanTouch` has it: a trigger touches every kind, a frozen solid every kind but its own, and the other solids
-    // only triggers and frozen solids.
-    const Kinds kinds = proxy.tree == kTrigger       ? kEvery
-                        : proxy.tree == kFrozenSolid ? kEvery & ~Bit(kFrozenSolid)
-                                                     : Bit(kTrigger) | Bit(kFrozenSolid);
+    // Of the finds, those that a query of its own volume would have given, in the same order.
     m_Touches.clear();
-    for (ColliderProxy* other : Query(SweptBounds(proxy), kinds)) {
+    for (ColliderProxy* other : nearby) {
+        if (!Intersect(other->volume, volume)) continue;
         if (isSettled(*other) || !CanTouch(proxy, *other)) continue;
         const ColliderProxy::Touch touch{other, proxy.collider.IsTrigger() || other->collider.IsTrigger()};
         // Of a touch that goes on, such as a kicked piece's on a tile, only whether it still overlaps matters.
@@ -208,8 +222,41 @@ bool ColliderIndex::CanTouch(const ColliderProxy& a, const ColliderProxy& b) con
     return a.collider.IsTrigger() || b.collider.IsTrigger() || IsFrozen(a.body) != IsFrozen(b.body);
 }
 
+void ColliderIndex::QueryEach(const std::vector<Bounds>& areas, Scope scope,
+                              const std::function<void(std::size_t, ColliderProxy&)>& found) {
+    const Kinds kinds = KindsIn(scope);
+    SearchEach(
+        areas, [kinds](std::size_t) { return kinds; },
+        [&](std::size_t i, const std::vector<ColliderProxy*>& nearby) {
+            const btDbvtVolume volume = VolumeOf(areas[i]);
+            for (ColliderProxy* proxy : nearby) {
+                if (Intersect(proxy->volume, volume)) found(i, *proxy);
+            }
+        });
+}
+
+// Neighbours of the same kinds, such as the pieces of a stack, share one search of the trees, whose finds each then
+// sifts for its own: a collider that meets one of them lies in the space around them all.
+void ColliderIndex::SearchEach(const std::vector<Bounds>& areas, const std::function<Kinds(std::size_t)>& kindsOf,
+                               const std::function<void(std::size_t, const std::vector<ColliderProxy*>&)>& visit) {
+    for (std::size_t first = 0; first < areas.size();) {
+        const Kinds kinds = kindsOf(first);
+        Bounds around = areas[first];
+        std::size_t end = first + 1;
+        for (; end < areas.size() && kindsOf(end) == kinds; ++end) {
+            const Bounds wider{glm::min(around.min, areas[end].min), glm::max(around.max, areas[end].max)};
+            const Vec3 size = wider.Size();
+            if (size.x > kWidestShare || size.z > kWidestShare) break;
+            around = wider;
+        }
+        m_Nearby = Query(around, kinds);
+        for (std::size_t i = first; i < end; ++i) visit(i, m_Nearby);
+        first = end;
+    }
+}
+
 const std::vector<ColliderProxy*>& ColliderIndex::Query(const Bounds& bounds, Scope scope) {
-    return Query(bounds, scope == Scope::Everything ? kEvery : Bit(kOtherSolid));
+    return Query(bounds, KindsIn(scope));
 }
 
 const std::vector<ColliderProxy*>& ColliderIndex::Query(const Bounds& bounds, Kinds kinds) {

@@ -68,6 +68,9 @@ public:
     enum class Scope { Everything, Obstacles };
     /// Valid until the next query.
     const std::vector<ColliderProxy*>& Query(const Bounds& bounds, Scope scope = Scope::Everything);
+    /// Gives `found(i, proxy)` what `Query` would find in each area in turn, in the same order, for less.
+    void QueryEach(const std::vector<Bounds>& areas, Scope scope,
+                   const std::function<void(std::size_t, ColliderProxy&)>& found);
 
 private:
     /// A tree for each kind of collider, so that a sweep walks only those that it can touch: a stack of frozen pieces
@@ -81,7 +84,15 @@ private:
     /// Into the tree that it belongs in now.
     void Place(ColliderProxy& proxy, btDbvtVolume volume, const Vec3& moved);
     void DropStill(ColliderProxy& proxy);
-    void Test(ColliderProxy& proxy, std::vector<Contact>& contacts);
+    static Kinds KindsMetBy(const ColliderProxy& proxy);
+    static constexpr Kinds KindsIn(Scope scope) { return scope == Scope::Everything ? kEvery : 1u << kOtherSolid; }
+    /// Calls `visit(i, nearby)` for each area in turn, where `nearby` holds, in the order of a query, at least what
+    /// a query of the area of `kindsOf(i)` would find.
+    void SearchEach(const std::vector<Bounds>& areas, const std::function<Kinds(std::size_t)>& kindsOf,
+                    const std::function<void(std::size_t, const std::vector<ColliderProxy*>&)>& visit);
+    /// Against those of `nearby`, a query's finds around `volume` at least, that meet the proxy's swept `volume`.
+    void Test(ColliderProxy& proxy, const btDbvtVolume& volume, const std::vector<ColliderProxy*>& nearby,
+              std::vector<Contact>& contacts);
     bool CanTouch(const ColliderProxy& a, const ColliderProxy& b) const;
     const std::vector<ColliderProxy*>& Query(const Bounds& bounds, Kinds kinds);
 
@@ -93,6 +104,8 @@ private:
     btNodeStack m_Stack;
     std::vector<ColliderProxy*> m_Found;
     std::vector<ColliderProxy*> m_ToTest;
+    std::vector<Bounds> m_Swept;  // of each to test
+    std::vector<ColliderProxy*> m_Nearby;
     std::vector<ColliderProxy::Touch> m_Touches;
     std::int64_t m_Step = 0;
 };

@@ -105,14 +105,15 @@ bool Simulation::Prepare(const Vec3& gravity) {
 
 void Simulation::BringInSurroundings(float seconds, ColliderIndex& index) {
     index.Refresh();
+    m_Reaches.clear();
     m_Bodies.ForEach([&](const FreeBody& body) {
-        if (!body.simulated->isActive() || body.colliders.empty()) return;
-        for (ColliderProxy* proxy : index.Query(body.Reach(seconds), ColliderIndex::Scope::Obstacles)) {
-            if (!proxy->IsObstacle() || proxy->Still().getBroadphaseHandle()) continue;
-            proxy->Still().setUserPointer(proxy);
-            m_World->dynamics.addCollisionObject(&proxy->Still(), static_cast<int>(LayerMask{proxy->layer}.Bits()),
-                                                 static_cast<int>(m_Layers.MetBy(proxy->layer)));
-        }
+        if (body.simulated->isActive() && !body.colliders.empty()) m_Reaches.push_back(body.Reach(seconds));
+    });
+    index.QueryEach(m_Reaches, ColliderIndex::Scope::Obstacles, [&](std::size_t, ColliderProxy& proxy) {
+        if (!proxy.IsObstacle() || proxy.Still().getBroadphaseHandle()) return;
+        proxy.Still().setUserPointer(&proxy);
+        m_World->dynamics.addCollisionObject(&proxy.Still(), static_cast<int>(LayerMask{proxy.layer}.Bits()),
+                                             static_cast<int>(m_Layers.MetBy(proxy.layer)));
     });
 }
 

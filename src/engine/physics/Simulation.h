@@ -36,6 +36,7 @@ private:
     EnabledList<FreeBody> m_Bodies;
     std::unique_ptr<World> m_World;  // made for the first free body
     std::vector<Pair> m_Touching;    // sorted
+    std::vector<Bounds> m_Reaches;   // of the awake bodies, for a step
 };
 
 }  // namespace hh

@@ -16,8 +16,9 @@ namespace hh {
 /// renderer has cells filled. Lengths are in ems.
 class Font {
 public:
-    /// The driver holds all of it from the first glyph on. A language's letters, figures and signs fill half.
-    static constexpr Int2 kAtlasSize{1024, 1024};
+    /// The driver holds all of it from the first glyph on. The letters, figures and signs of every translation together
+    /// fill nine tenths of it; those of one language far less.
+    static constexpr Int2 kAtlasSize{1024, 640};
     static constexpr float kTexelsPerEm = 64;
     /// The distance from the outline at which a texel reaches 0, outside, or 1, inside.
     static constexpr float kSpread = 0.22f;

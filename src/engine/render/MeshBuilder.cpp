@@ -293,4 +293,10 @@ MeshPtr SharedMesh(std::string_view name, const std::function<void(MeshBuilder&)
     });
 }
 
+MeshPtr SharedDrawnMesh(std::string_view name, const std::function<void(MeshBuilder&)>& model) {
+    MeshPtr mesh = SharedMesh(name, model);
+    mesh->drawnOnly = true;
+    return mesh;
+}
+
 }  // namespace hh

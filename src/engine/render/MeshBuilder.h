@@ -51,5 +51,7 @@ private:
 
 /// The application's one mesh of that name, modelled on first use.
 MeshPtr SharedMesh(std::string_view name, const std::function<void(MeshBuilder&)>& model);
+/// The same, for a mesh that nothing but renderers reads, which is `drawnOnly`.
+MeshPtr SharedDrawnMesh(std::string_view name, const std::function<void(MeshBuilder&)>& model);
 
 }  // namespace hh

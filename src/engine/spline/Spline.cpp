@@ -6,6 +6,10 @@ namespace hh {
 namespace {
 
 constexpr float kNodeSpacing = 1;
+/// Segments to a run. A run is passed over when even its box lies further than the nearest segment found plus this
+/// slack, which is far more than rounding can make of a distance.
+constexpr std::size_t kRunLength = 8;
+constexpr float kRunSlack = 0.01f;
 
 /// One stretch between two control points.
 struct Bezier {
@@ -78,6 +82,16 @@ const std::vector<Spline::Node>& Spline::Nodes() const {
         }
         m_PointDistances.push_back(m_Nodes.back().distance);
     }
+    // Run r holds segments r * kRunLength + 1 to (r + 1) * kRunLength, each from the node before it.
+    m_Runs.clear();
+    for (std::size_t first = 0; first + 1 < m_Nodes.size(); first += kRunLength) {
+        Run run{m_Nodes[first].position, m_Nodes[first].position};
+        for (std::size_t i = first + 1; i <= std::min(first + kRunLength, m_Nodes.size() - 1); ++i) {
+            run.min = glm::min(run.min, m_Nodes[i].position);
+            run.max = glm::max(run.max, m_Nodes[i].position);
+        }
+        m_Runs.push_back(run);
+    }
     return m_Nodes;
 }
 
@@ -109,19 +123,49 @@ SplineSample Spline::EvaluateAtPoint(int index) const {
     return SampleAt(m_PointDistances.at(static_cast<std::size_t>(index)));
 }
 
+// The first of the nearest segments decides, as if every segment were measured in order. A run is only passed over
+// when none of its segments can be as near as one already measured, so which runs are measured changes nothing.
 SplineSample Spline::Project(const Vec3& worldPosition) const {
     const auto& nodes = Nodes();
     const Vec3 point = Object().InverseTransformPoint(worldPosition);
-    float nearestSquared = std::numeric_limits<float>::max();
-    float nearestDistance = 0;
-    for (std::size_t i = 1; i < nodes.size(); ++i) {
+    const auto squaredTo = [&](std::size_t i, float& t) {
         const Vec3 along = nodes[i].position - nodes[i - 1].position;
         const Vec3 offset = point - nodes[i - 1].position;
-        const float t = Clamp01(glm::dot(offset, along) / std::max(glm::dot(along, along), 1e-12f));
+        t = Clamp01(glm::dot(offset, along) / std::max(glm::dot(along, along), 1e-12f));
         const Vec3 gap = offset - along * t;
-        if (const float squared = glm::dot(gap, gap); squared < nearestSquared) {
-            nearestSquared = squared;
-            nearestDistance = Lerp(nodes[i - 1].distance, nodes[i].distance, t);
+        return glm::dot(gap, gap);
+    };
+    const auto boxSquared = [&](const Run& run) {
+        const Vec3 outside = glm::max(glm::max(run.min - point, point - run.max), Vec3());
+        return glm::dot(outside, outside);
+    };
+    const auto segments = [&](std::size_t run) {
+        return std::pair(run * kRunLength + 1, std::min((run + 1) * kRunLength + 1, nodes.size()));
+    };
+
+    // Any segment of the run whose box is nearest gives a bound that the nearest segment cannot exceed.
+    std::size_t closest = 0;
+    float closestBox = std::numeric_limits<float>::max();
+    for (std::size_t run = 0; run < m_Runs.size(); ++run) {
+        if (const float box = boxSquared(m_Runs[run]); box < closestBox) {
+            closestBox = box;
+            closest = run;
+        }
+    }
+    float bound = std::numeric_limits<float>::max();
+    float t = 0;
+    for (auto [i, end] = segments(closest); i < end; ++i) bound = std::min(bound, squaredTo(i, t));
+    const float reach = std::sqrt(bound) + kRunSlack;
+
+    float nearestSquared = std::numeric_limits<float>::max();
+    float nearestDistance = 0;
+    for (std::size_t run = 0; run < m_Runs.size(); ++run) {
+        if (boxSquared(m_Runs[run]) > reach * reach) continue;
+        for (auto [i, end] = segments(run); i < end; ++i) {
+            if (const float squared = squaredTo(i, t); squared < nearestSquared) {
+                nearestSquared = squared;
+                nearestDistance = Lerp(nodes[i - 1].distance, nodes[i].distance, t);
+            }
         }
     }
     return SampleAt(nearestDistance);

@@ -76,11 +76,18 @@ private:
         float distance = 0;  // from the start
     };
 
+    /// The box around a run of nodes, so that a projection may pass over the runs that lie too far away.
+    struct Run {
+        Vec3 min;
+        Vec3 max;
+    };
+
     const std::vector<Node>& Nodes() const;
     SplineSample SampleAt(float distance) const;
 
     std::vector<SplinePoint> m_Points;
     mutable std::vector<Node> m_Nodes;
+    mutable std::vector<Run> m_Runs;
     mutable std::vector<float> m_PointDistances;
 };
 

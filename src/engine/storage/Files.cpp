@@ -2,8 +2,12 @@
 
 #include <array>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -111,9 +115,118 @@ void SyncFolder(const fs::path& folder) {
 
 fs::path WithSuffix(fs::path path, const char* suffix) { return path += suffix; }
 
+bool ReplaceNow(const fs::path& path, std::string_view bytes) {
+    if (IsHeld(path)) return false;
+    std::error_code ignored;
+    fs::create_directories(path.parent_path(), ignored);
+    const fs::path temporary = WithSuffix(path, ".tmp");
+    // A rename takes the place of the name itself, not of what a link there points to.
+    if (WriteAndSync(temporary, bytes) && ::rename(temporary.c_str(), path.c_str()) == 0) {
+        SyncFolder(path.parent_path());
+        return true;
+    }
+
+    const int error = errno;
+    Log::Error("Could not write {}: {}", path.string(), Message(error));
+    struct stat status {};
+    if (::lstat(temporary.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ::unlink(temporary.c_str());
+    return false;
+}
+
+/// One thread that replaces the stored files, one at a time, in the order they came.
+class Writer {
+public:
+    // The files held are made first, so that they outlast the thread.
+    Writer() { *g_Held; }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    /// Whatever is still waiting is written first.
+    ~Writer() {
+        {
+            const std::lock_guard lock(m_Lock);
+            m_Stopping = true;
+        }
+        m_Wake.notify_all();
+        if (m_Thread.joinable()) m_Thread.join();
+    }
+
+    void Hand(const fs::path& path, std::string bytes) {
+        {
+            const std::lock_guard lock(m_Lock);
+            RetryFailed();
+            Queue(path, std::move(bytes));
+            if (!m_Thread.joinable()) m_Thread = std::thread([this] { Run(); });
+        }
+        m_Wake.notify_all();
+    }
+
+    void AwaitAll() {
+        std::unique_lock lock(m_Lock);
+        m_Done.wait(lock, [this] { return m_Order.empty() && !m_Writing; });
+    }
+
+    /// With `supersede`, contents that failed are not tried again, since newer ones are about to be written.
+    void Await(const fs::path& path, bool supersede = false) {
+        std::unique_lock lock(m_Lock);
+        m_Done.wait(lock, [&] { return !m_Waiting.contains(path) && m_Writing != path; });
+        if (supersede) m_Failed.erase(path);
+    }
+
+    int TakeFailures() {
+        const std::lock_guard lock(m_Lock);
+        return std::exchange(m_Failures, 0);
+    }
+
+private:
+    /// A file already waiting keeps its place and takes the newer contents.
+    void Queue(const fs::path& path, std::string bytes) {
+        m_Failed.erase(path);
+        const auto [entry, added] = m_Waiting.insert_or_assign(path, std::move(bytes));
+        if (added) m_Order.push_back(path);
+    }
+
+    void RetryFailed() {
+        for (auto& [path, bytes] : std::exchange(m_Failed, {})) Queue(path, std::move(bytes));
+    }
+
+    void Run() {
+        std::unique_lock lock(m_Lock);
+        for (;;) {
+            m_Wake.wait(lock, [this] { return m_Stopping || !m_Order.empty(); });
+            if (m_Order.empty()) return;
+            const fs::path path = std::move(m_Order.front());
+            m_Order.pop_front();
+            auto waiting = m_Waiting.extract(path);
+            m_Writing = path;
+            lock.unlock();
+            const bool written = ReplaceNow(path, waiting.mapped());
+            lock.lock();
+            m_Writing.reset();
+            // Contents handed over meanwhile are newer than the ones that failed.
+            if (!written && !m_Waiting.contains(path)) m_Failed.insert(std::move(waiting));
+            if (!written) ++m_Failures;
+            m_Done.notify_all();
+        }
+    }
+
+    std::mutex m_Lock;
+    std::condition_variable m_Wake;
+    std::condition_variable m_Done;
+    std::deque<fs::path> m_Order;
+    std::map<fs::path, std::string> m_Waiting;
+    std::map<fs::path, std::string> m_Failed;
+    std::optional<fs::path> m_Writing;
+    int m_Failures = 0;
+    bool m_Stopping = false;
+    std::thread m_Thread;
+};
+
+AppScoped<Writer> g_Writer;
+
 }  // namespace
 
 Contents Load(const fs::path& path, std::size_t maxBytes) {
+    g_Writer->Await(path);
     // Only a regular file is opened at all, so that a FIFO cannot block and a device is not touched.
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return Failed(errno);
@@ -162,27 +275,15 @@ std::optional<std::string> Read(const fs::path& path, std::size_t maxBytes) {
 }
 
 bool Replace(const fs::path& path, std::string_view bytes) {
-    if (IsHeld(path)) return false;
-    std::error_code ignored;
-    fs::create_directories(path.parent_path(), ignored);
-    const fs::path temporary = WithSuffix(path, ".tmp");
-    // A rename takes the place of the name itself, not of what a link there points to.
-    if (WriteAndSync(temporary, bytes) && ::rename(temporary.c_str(), path.c_str()) == 0) {
-        SyncFolder(path.parent_path());
-        return true;
-    }
-
-    const int error = errno;
-    Log::Error("Could not write {}: {}", path.string(), Message(error));
-    struct stat status {};
-    if (::lstat(temporary.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ::unlink(temporary.c_str());
-    return false;
+    g_Writer->Await(path, true);
+    return ReplaceNow(path, bytes);
 }
 
-bool Store(const fs::path& path, std::string_view bytes) {
-    if (Replace(path, bytes)) return true;
-    progressUnsaved.Raise();
-    return false;
+void Store(const fs::path& path, std::string bytes) { g_Writer->Hand(path, std::move(bytes)); }
+void AwaitStores() { g_Writer->AwaitAll(); }
+
+void ReportFailedStores() {
+    if (g_Writer->TakeFailures() > 0) progressUnsaved.Raise();
 }
 
 bool Append(const fs::path& path, std::string_view line) {

@@ -25,7 +25,8 @@ struct Contents {
 
 /// Reads a regular file of at most `maxBytes`, following a link. A folder, FIFO, device or longer file stands there as
 /// damage, without being opened for long. A file that may not be read is unreadable: `Replace` then leaves it alone
-/// for the rest of the application's life, since it holds what could not be seen.
+/// for the rest of the application's life, since it holds what could not be seen. Contents handed to `Store` for the
+/// file are written first.
 Contents Load(const std::filesystem::path& path, std::size_t maxBytes);
 
 /// The bytes of a stored file for start-up to decode, or none for the defaults. Damage is set aside; a file that may
@@ -37,11 +38,18 @@ std::optional<std::string> Read(const std::filesystem::path& path, std::size_t m
 
 /// Replaces the file whole, so that a kill or a full disk leaves either the old one or the new one. The temporary file
 /// beside it is made afresh, never through a link, and takes the place of whatever has the name, a link included.
-/// Makes missing folders. A failure is logged as an error and reported as false.
+/// Makes missing folders. A failure is logged as an error and reported as false. Contents handed to `Store` for the
+/// file are written first.
 bool Replace(const std::filesystem::path& path, std::string_view bytes);
 
-/// `Replace` for the player's own files: a failure also raises `progressUnsaved`. Main thread only.
-bool Store(const std::filesystem::path& path, std::string_view bytes);
+/// `Replace` for the player's own files, done on a thread of its own so that no frame waits for the disk. Files are
+/// written in the order they are handed over, and newer contents take the place of any not yet written. A failed write
+/// is logged and kept, and tried again with the next file handed over. Main thread only.
+void Store(const std::filesystem::path& path, std::string bytes);
+/// Waits until every file handed to `Store` is written or has failed; for a pause and the end.
+void AwaitStores();
+/// Raises `progressUnsaved` if a write has failed since the last call. Main thread only.
+void ReportFailedStores();
 inline Event<> progressUnsaved;
 
 /// Adds one line and its line break to the end of a regular file, or makes it, or changes nothing at all: a full disk

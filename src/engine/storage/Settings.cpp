@@ -83,13 +83,11 @@ void Flush() {
     std::string text;
     {
         const std::lock_guard lock(g_Store->lock);
-        // A failed write is tried again with the next change, not in every frame.
         if (!std::exchange(g_Store->changed, false)) return;
         file = g_Store->file;
         text = Encode(g_Store->values);
     }
-    // Whoever hears of a failure may use the settings.
-    Files::Store(file, text);
+    Files::Store(file, std::move(text));
 }
 
 bool Has(std::string_view key) {

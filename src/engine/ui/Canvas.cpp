@@ -56,7 +56,7 @@ void Walk(const SceneObject& object, const UIFrame& frame, Inherited state, Matt
         if (!child->IsActiveSelf()) continue;
         const auto* rect = child->Get<UIRect>();
         // A canvas inside another takes its own turn.
-        if (!dynamic_cast<const Canvas*>(rect)) Walk(*child, frame.Child(*child, rect), state, matters, visit);
+        if (!rect || !ComponentCast<const Canvas>(rect)) Walk(*child, frame.Child(*child, rect), state, matters, visit);
     }
 }
 

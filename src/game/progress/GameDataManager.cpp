@@ -145,7 +145,8 @@ void GameDataManager::Save() {
     data.gameUpgradesData = _gameUpgradesData;
     data.gameItemsNewStatusMap = _gameItemsNewStatusMap;
     data.playerData = _playerData;
-    if (Files::Store(SavePath(), data.Encode())) gameSaved.Raise();
+    Files::Store(SavePath(), data.Encode());
+    gameSaved.Raise();
 }
 
 void GameDataManager::AutoSaveIn(int seconds) {

@@ -143,16 +143,15 @@ void Read(DataRegistry& registry, int params) {
 }
 
 void Write(DataRegistry& registry, int params) {
-    std::set<DataList*> written;
-    std::set<DataList*> failed;
+    // The writer keeps what it has been handed until it is written, so nothing is dirty once handed over.
+    std::set<DataList*> handed;
     for (const File& file : FilesFor(registry, registry.parsingInfo.writingParams, params)) {
         const bool isDirty = std::ranges::any_of(file.sections, [](const auto& part) { return part.list->isDirty; });
         if (!isDirty && (file.mask & Force) == 0) continue;
-        auto& outcome = Files::Store(file.Path(), file.Format().Encode(file.sections)) ? written : failed;
-        for (const auto& section : file.sections) outcome.insert(section.list);
+        Files::Store(file.Path(), file.Format().Encode(file.sections));
+        for (const auto& section : file.sections) handed.insert(section.list);
     }
-    for (DataList* list : written) list->isDirty = false;
-    for (DataList* list : failed) list->isDirty = true;
+    for (DataList* list : handed) list->isDirty = false;
 }
 
 }  // namespace hh::DatabaseParser

@@ -68,6 +68,34 @@ TEST_F(PhysicsTest, AFastFrozenBodyMeetsThinThingsInTheOrderOfItsPath) {
     EXPECT_EQ(runner.Object().Position(), Vec3(0, 0, 12));
 }
 
+// The pieces of a stack move as one, and each meets only what lies at its own height.
+TEST_F(PhysicsTest, EachPieceOfAFrozenStackMeetsWhatItsOwnPathCrosses) {
+    Box("low", {0, 0.5f, 4}, {4, 1, 0.5f}, true);
+    Box("high", {0, 8.5f, 6}, {4, 1, 0.5f}, true);
+    Box("aside", {3.5f, 6, 5}, {2, 12, 0.5f}, true);
+    std::vector<Witness*> witnesses;
+    for (int i = 0; i < 6; ++i) {
+        RigidBody& piece = Piece({0, 2.0f * static_cast<float>(i) - 0.1f, 0});
+        piece.SetFrozen(true);
+        witnesses.push_back(&piece.Object().Add<Witness>());
+    }
+    Step(2);
+
+    for (float z = 0.5f; z <= 10; z += 0.5f) {
+        for (Witness* witness : witnesses) {
+            witness->Object().SetPosition(witness->Object().Position() + Vec3(0, 0, 0.5f));
+        }
+        Step();
+    }
+
+    for (int i = 0; i < 6; ++i) {
+        const std::vector<std::string> expected = i == 0   ? std::vector<std::string>{"enter low", "exit low"}
+                                                  : i == 4 ? std::vector<std::string>{"enter high", "exit high"}
+                                                           : std::vector<std::string>{};
+        EXPECT_EQ(witnesses[static_cast<std::size_t>(i)]->seen, expected) << "piece " << i;
+    }
+}
+
 TEST_F(PhysicsTest, ATouchLastsExactlyAsLongAsTheOverlapWhetherDeepOrShallow) {
     // Turned, so that it is 12 wide and 2 deep.
     Box("zone", {}, {2, 2, 12}, true).SetEulerAngles({0, 90, 0});

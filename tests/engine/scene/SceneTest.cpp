@@ -61,6 +61,8 @@ struct IKind {
 class Plain : public Component {};
 class Kind : public Component, public IKind {};
 class Special : public Kind {};
+template <int N>
+class Numbered : public Component {};
 
 class SceneTest : public EngineTest {
 protected:
@@ -112,6 +114,22 @@ TEST_F(SceneTest, AComponentIsFoundByEveryKindThatItIsWhateverWasSoughtBefore) {
     EXPECT_EQ(special.GetInParent<Plain>(), special.Get<Plain>());
     EXPECT_THAT(plain.GetAllInChildren<Kind>(), ElementsAre(&general, &particular));
     EXPECT_EQ(special.Get<Kind>(), &particular);
+}
+
+// Enough kinds that the types already known to be no match fill their table more than once.
+TEST_F(SceneTest, ASearchAmongManyKindsOfComponentStillFindsItsOwn) {
+    SceneObject& crowd = SceneObject::Create("crowd");
+    [&]<int... N>(std::integer_sequence<int, N...>) { (crowd.Add<Numbered<N>>(), ...); }
+    (std::make_integer_sequence<int, 70>());
+    const auto& kind = crowd.Add<Kind>();
+
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(crowd.Get<Kind>(), &kind);
+        EXPECT_EQ(crowd.Get<IKind>(), static_cast<const IKind*>(&kind));
+        EXPECT_EQ(crowd.Get<Special>(), nullptr);
+        EXPECT_EQ(crowd.Get<Numbered<69>>(), crowd.Components()[69].get());
+        EXPECT_EQ(crowd.GetAllInChildren<Numbered<3>>().size(), 1u);
+    }
 }
 
 TEST_F(SceneTest, AFrameRunsInOrderAndWaitsFollowTheTimeScale) {

@@ -31,6 +31,25 @@ TEST_F(SplineTest, PercentsAreSharesOfTheLengthAndProjectionUndoesEvaluation) {
     EXPECT_LT(glm::distance(spline.Evaluate(1.7).forward, kForward), 1e-5);
 }
 
+// A road that turns back on itself brings stretches far apart along it close together in space.
+TEST_F(SplineTest, ProjectionFindsTheNearestStretchOfAWindingRoad) {
+    Spline& spline = Straight(-30, 1);
+    spline.SetLocalPoints({SplinePoint::At({}, 4), SplinePoint::At({0, 0, 60}, 4), SplinePoint::At({12, 2, 60}, 4),
+                           SplinePoint::At({12, 2, 5}, 4), SplinePoint::At({30, -1, 5}, 4),
+                           SplinePoint::At({30, 0, 70}, 4)});
+    std::vector<Vec3> dense;
+    for (int i = 0; i <= 4000; ++i) dense.push_back(spline.Evaluate(i / 4000.0).position);
+
+    for (float x = -8; x <= 38; x += 2.3f) {
+        for (float z = -40; z <= 50; z += 3.7f) {
+            const Vec3 point{x, x / 10, z};
+            float nearest = HUGE_VALF;
+            for (const Vec3& on : dense) nearest = std::min(nearest, glm::distance(point, on));
+            EXPECT_NEAR(glm::distance(point, spline.Project(point).position), nearest, 0.05f) << x << ", " << z;
+        }
+    }
+}
+
 TEST_F(SplineTest, AFollowerLosesNoDistanceAtAJointAndReportsAnEndOnce) {
     Spline& second = Straight(10.2f, 30);
     auto& follower = SceneObject::Create("follower").Add<SplineFollower>();

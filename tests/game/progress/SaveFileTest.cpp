@@ -140,9 +140,11 @@ TEST_F(SaveFileTest, StoredValuesAreBroughtIntoRange) {
 
 TEST_F(SaveFileTest, ProgressOutlivesAFailedWriteAndAVanishedFile) {
     Start();
+    Files::AwaitStores();
     const fs::path obstruction = SaveFile().string() + ".tmp";
     fs::create_directory(obstruction);
     Saves().SetHighscore(300);
+    Files::AwaitStores();
     EXPECT_EQ(TakeErrors().size(), 1u);
     EXPECT_EQ(Stored().Highscore, 0);
 

@@ -2,9 +2,11 @@
 
 #include "content/Library.h"
 #include "content/scenery/SceneryKit.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/spline/SplineMesh.h"
 #include "game/base/ObjectPool.h"
 #include "game/flow/GameManager.h"
@@ -138,6 +140,23 @@ TEST_F(SceneryTest, TheCityHasNoSeaAndItsLampsTakeTheCharactersColour) {
     RunFor(0.3);
     EXPECT_EQ(Material::Shared("Materials/Lamps")->color,
               EnvironmentGenerator::Instance().GetColorForBlockColor(BlockColor::Color3));
+}
+
+// Drawn meshes let their data go, but a winding road's collider and the sea's waves read theirs back after the first
+// pictures.
+TEST_F(SceneryTest, DrawnFramesLeaveTheMeshDataThatCollidersAndWavesReadBack) {
+    hostOptions.size = {180, 320};
+    Boot();
+    SceneObject& curves = *ObjectPool::Instance().GetItemFromPool(GameTags::EnvBlock, "PlatformCurvy1");
+    curves.SetPosition(PlayerPosition() + kForward * 4.0f);
+    host->SetDrawing(true);
+    RunFor(0.5);
+    const MeshCollider* road = curves.GetInChildren<MeshCollider>();
+    ASSERT_TRUE(road && road->mesh);
+    EXPECT_FALSE(road->mesh->Data().vertices.empty());
+    const Waves* waves = Scenes::Find<Waves>();
+    ASSERT_TRUE(waves);
+    EXPECT_FALSE(waves->Object().Require<MeshRenderer>().mesh->Data().vertices.empty());
 }
 
 TEST_F(SceneryPartsTest, WavesMoveACopyOfTheMeshEvenWithoutAResolutionButOnlyWhenDrawn) {

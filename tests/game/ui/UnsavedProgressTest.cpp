@@ -31,6 +31,7 @@ TEST_F(UnsavedProgressTest, ThePlayerIsToldOnceInTheirLanguageAndEverySaveTriesA
     ASSERT_TRUE(RunUntil([] { return Toasts().empty(); }));
 
     GameDataManager::Instance().Save();
+    Files::AwaitStores();
     Step(30);
     EXPECT_THAT(Toasts(), IsEmpty());
     EXPECT_FALSE(TakeErrors().empty());
@@ -38,6 +39,7 @@ TEST_F(UnsavedProgressTest, ThePlayerIsToldOnceInTheirLanguageAndEverySaveTriesA
 
     std::filesystem::remove_all(blocker);
     GameDataManager::Instance().Save();
+    Files::AwaitStores();
     EXPECT_TRUE(std::filesystem::is_regular_file(DataFolder() / "XJData.KOB"));
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }

@@ -1,4 +1,5 @@
 #include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
 #include "packages/data/Database.h"
 #include "packages/data/ExtensionMethodsList.h"
 #include "support/EngineTest.h"
@@ -59,6 +60,7 @@ TEST_F(DatabaseTest, EveryFormKeepsEveryKindOfField) {
         First().rates = {1.5, -2};
         First().marks = {true, false};
         Database::Commit(First());
+        Files::AwaitStores();
         EXPECT_TRUE(exists(DataFolder() / "Box" / file));
 
         Open(mask);
@@ -76,9 +78,11 @@ TEST_F(DatabaseTest, WritesCleanListsOnlyWhenForcedAndKeepsTheIdCounter) {
     EXPECT_TRUE(Logged("Data type Old is out dated"));
     EXPECT_EQ(Database::UniqueId(), 10);
     Database::Write(JsonNBin);
+    Files::AwaitStores();
     EXPECT_FALSE(exists(Stored("Samples.json")));
 
     Database::Dispose(true);
+    Files::AwaitStores();
     EXPECT_TRUE(exists(Stored("Samples.json")) && exists(Stored("Samples.bytes")));
     EXPECT_FALSE(exists(Stored("Old.json")));
     Open();
@@ -124,6 +128,7 @@ TEST_F(DatabaseTest, AFolderOrALinkInPlaceOfAStoredOneIsSetAside) {
     Open(Json);
     EXPECT_EQ(First().text, "shipped");
     Database::Commit(First());
+    Files::AwaitStores();
     EXPECT_TRUE(is_regular_file(Stored("Samples.json")));
 
     // Nothing is read or written through a link in place of one of the folders.
@@ -134,6 +139,7 @@ TEST_F(DatabaseTest, AFolderOrALinkInPlaceOfAStoredOneIsSetAside) {
     Open(Json);
     First().text = "mine";
     Database::Commit(First());
+    Files::AwaitStores();
     EXPECT_TRUE(is_symlink(DataFolder() / "Box.corrupt"));
     EXPECT_TRUE(Files::Read(Stored("Samples.json"))->find("mine") != std::string::npos);
     EXPECT_TRUE(Files::Read(outside / "Release/Samples.json")->find("shipped") != std::string::npos);
@@ -143,9 +149,12 @@ TEST_F(DatabaseTest, AFailedWriteIsTriedAgainByTheNext) {
     Open(Json);
     Files::Replace(DataFolder() / "Box", "a file in the folder's way");
     Database::Commit(First());
+    Files::AwaitStores();
     EXPECT_EQ(TakeErrors().size(), 1u);
     remove(DataFolder() / "Box");
-    Database::Write(JsonNBin);
+    Settings::SetInt("another", 1);
+    Settings::Flush();
+    Files::AwaitStores();
     EXPECT_TRUE(exists(Stored("Samples.json")));
 }
 

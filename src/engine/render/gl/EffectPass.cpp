@@ -72,12 +72,12 @@ void EffectPass::DrawQuads(const SceneView& view, std::size_t glyphs) {
     const Mat4 viewProjection = view.projection * view.view;
     m_Buffer.Upload();
     if (glyphs > 0) {
-        m_Device.programs.Use("Quad", "GLYPH").Set("uViewProjection", viewProjection);
+        m_Device.programs.UseQuad(QuadKind::Glyph).Set("uViewProjection", viewProjection);
         m_Device.BindGlyphAtlas();
         m_Buffer.Draw(0, glyphs);
     }
     if (particles > 0) {
-        m_Device.programs.Use("Quad", "PICTURE").Set("uViewProjection", viewProjection);
+        m_Device.programs.UseQuad(QuadKind::Picture).Set("uViewProjection", viewProjection);
         m_Device.BindTexture(*ParticleSprites::Sheet(), GL_CLAMP_TO_EDGE);
         m_Buffer.Draw(glyphs, particles);
     }

@@ -134,13 +134,18 @@ void Programs::BuildAll() {
         for (const bool bevelled : {false, true}) Use("World", WorldVariant(false, shadowed, bevelled));
     }
     Use("World", WorldVariant(true, true, false));
-    for (const char* shader : {"Water", "Sky", "Caster"}) Use(shader);
-    for (const char* kind : {"PICTURE", "SHAPE", "GLYPH"}) Use("Quad", kind);
+    for (const char* shader : {"Water", "Sky", "Caster", "Quad"}) Use(shader);
 }
 
 const Program& Programs::Use(const std::string& name, const std::string& macros) {
     const Program& program = m_Built.try_emplace({name, macros}, name, macros).first->second;
     program.Use();
+    return program;
+}
+
+const Program& Programs::UseQuad(QuadKind kind) {
+    const Program& program = Use("Quad");
+    program.Set("uKind", static_cast<float>(kind));
     return program;
 }
 

@@ -41,10 +41,14 @@ private:
 /// variant is a program that the driver holds for good; a bevel costs each vertex, and so has variants.
 std::string WorldVariant(bool textured, bool shadowed, bool bevelled);
 
+/// What a batch of "Quad" draws, as its `uKind`.
+enum class QuadKind { Picture, Shape, Glyph };
+
 /// Builds each variant when it is first needed.
 class Programs {
 public:
     const Program& Use(const std::string& name, const std::string& macros = {});
+    const Program& UseQuad(QuadKind kind);
     /// Builds every variant that the renderer draws with, so that no frame waits for one.
     void BuildAll();
 

@@ -104,15 +104,16 @@ void UIPass::Prepare(Texture& picture, const Int2& screenSize) {
 }
 
 void UIPass::UseStyle(const Style& style, const Mat4& projection, float pictureScale) {
-    const char* variant = "SHAPE";
-    if (style.kind == UIQuad::Kind::Glyph) {
-        variant = "GLYPH";
-        m_Device.BindGlyphAtlas();
-    } else if (style.kind == UIQuad::Kind::Picture) {
-        variant = "PICTURE";
+    QuadKind kind = QuadKind::Picture;
+    if (style.kind == UIQuad::Kind::Picture) {
         m_Device.BindTexture(*style.texture, GL_CLAMP_TO_EDGE, pictureScale);
+    } else {
+        kind = style.kind == UIQuad::Kind::Glyph ? QuadKind::Glyph : QuadKind::Shape;
+        // A shape reads no texture, but the driver builds its code for the kind of texture bound: with the atlas, a
+        // shape shares the glyphs' code rather than needing its own for whatever picture was bound last.
+        m_Device.BindGlyphAtlas();
     }
-    m_Device.programs.Use("Quad", variant).Set("uViewProjection", projection);
+    m_Device.programs.UseQuad(kind).Set("uViewProjection", projection);
     const Int2 origin = style.scissor.min;
     const Int2 size = style.scissor.Size();
     glScissor(origin.x, origin.y, size.x, size.y);
