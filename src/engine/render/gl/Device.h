@@ -15,7 +15,7 @@ namespace hh::gl {
 /// an octahedron and held as two 16-bit fractions. The colour's channels, which may brighten a dim pattern, run from 0
 /// to `kBrightest` in steps that hold an 8-bit channel exactly. "Mesh.glsl" unpacks them.
 struct GpuVertex {
-    static constexpr float kColorSteps = 255 * 32;  // to 1
+    static constexpr float kColorSteps = 255 * 32;  // from 0 to 1
     static constexpr float kBrightest = 65535 / kColorSteps;
 
     Vec3 position;
