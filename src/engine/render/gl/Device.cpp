@@ -116,7 +116,7 @@ void Device::Draw(std::size_t firstIndex, std::size_t indexCount, std::size_t in
     stats.triangles += static_cast<int>(indexCount / 3 * instances);
     // A software driver sorts all the triangles it is given into tiles before its threads fill any of them. Sent on
     // every few thousand, they fill what has been sorted while the next are.
-    constexpr std::size_t kTrianglesPerBatch = 12'000;
+    constexpr std::size_t kTrianglesPerBatch = 24'000;
     m_UnsentTriangles += indexCount / 3 * instances;
     if (m_UnsentTriangles >= kTrianglesPerBatch) {
         glFlush();
