@@ -245,6 +245,7 @@ SplineHelper& AddAdjustableRoad(SceneObject& platform, float length) {
     SceneObject& road = AddFollowingPart(platform, "Road", path, {.piece = SurfacePiece()}, RoadMaterial());
     MakeGround(road);
     road.Add<MeshCollider>();
+    // Its path stays straight, whatever length it is given.
     AddFollowingPart(platform, "Trim", path, {.piece = EdgePiece(true), .width = SplineMesh::Channel::Width::FromEdge},
                      PaintedMaterial());
     const auto modelSupport = [](MeshBuilder& mesh) {
