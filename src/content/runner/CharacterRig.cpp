@@ -9,15 +9,21 @@
 namespace hh::content {
 namespace {
 
+/// Its shadow is a soft blob on the road, which a figure of far fewer segments casts just the same.
+constexpr float kShadowDetail = 0.5f;
+
 /// Both sides share the meshes, and so the draw calls.
-void Wear(const Outfit::Part& part, const MaterialPtr& tint, std::initializer_list<SceneObject*> joints) {
-    const auto hang = [&](const MeshBuilder& shape, const char* name, const MaterialPtr& material) {
+void Wear(const Outfit::Part& part, const Outfit::Part& likeness, const MaterialPtr& tint,
+          std::initializer_list<SceneObject*> joints) {
+    const auto hang = [&](const MeshBuilder& shape, const MeshBuilder& caster, const char* name,
+                          const MaterialPtr& material) {
         if (shape.Data().indices.empty()) return;
         const MeshPtr mesh = shape.Build();
-        for (SceneObject* joint : joints) AddModel(*joint, name, mesh, material);
+        const MeshPtr casterMesh = caster.Build();
+        for (SceneObject* joint : joints) AddModel(*joint, name, mesh, material).casterMesh = casterMesh;
     };
-    hang(part.tinted, "Tinted", tint);
-    hang(part.painted, "Painted", PaintedMaterial());
+    hang(part.tinted, likeness.tinted, "Tinted", tint);
+    hang(part.painted, likeness.painted, "Painted", PaintedMaterial());
 }
 
 }  // namespace
@@ -32,12 +38,21 @@ void BuildFigure(SceneObject& root, Skin skin, const MaterialPtr& tint) {
 
     Outfit outfit;
     skin(outfit);
-    Wear(outfit.body, tint, {&body});
-    Wear(outfit.head, tint, {&head});
-    Wear(outfit.eyes, tint, {&eyes});
-    Wear(outfit.arm, tint, {&body.AddChild("ArmL", {-0.8f, 0.82f, 0}), &body.AddChild("ArmR", {0.8f, 0.82f, 0})});
-    Wear(outfit.thigh, tint, {&thighL, &thighR});
-    Wear(outfit.shin, tint, {&thighL.AddChild("ShinL", {0, -0.52f, 0}), &thighR.AddChild("ShinR", {0, -0.52f, 0})});
+    Outfit likeness;
+    for (Outfit::Part* part : likeness.Parts()) {
+        part->painted.Coarsen(kShadowDetail);
+        part->tinted.Coarsen(kShadowDetail);
+    }
+    skin(likeness);
+    const auto wear = [&](Outfit::Part Outfit::*part, std::initializer_list<SceneObject*> joints) {
+        Wear(outfit.*part, likeness.*part, tint, joints);
+    };
+    wear(&Outfit::body, {&body});
+    wear(&Outfit::head, {&head});
+    wear(&Outfit::eyes, {&eyes});
+    wear(&Outfit::arm, {&body.AddChild("ArmL", {-0.8f, 0.82f, 0}), &body.AddChild("ArmR", {0.8f, 0.82f, 0})});
+    wear(&Outfit::thigh, {&thighL, &thighR});
+    wear(&Outfit::shin, {&thighL.AddChild("ShinL", {0, -0.52f, 0}), &thighR.AddChild("ShinR", {0, -0.52f, 0})});
     for (MeshRenderer* eye : eyes.GetAllInChildren<MeshRenderer>()) eye->castsShadows = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "engine/render/MeshBuilder.h"
@@ -48,6 +49,8 @@ struct Outfit {
     Part thigh;
     /// Down from the knee to the sole at y = -0.63.
     Part shin;
+
+    std::array<Part*, 6> Parts() { return {&body, &head, &eyes, &arm, &thigh, &shin}; }
 };
 
 using Skin = void (*)(Outfit& outfit);

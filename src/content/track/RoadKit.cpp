@@ -43,10 +43,12 @@ MeshPtr SurfacePiece() {
     });
 }
 
-/// Both kerbs and the slab beneath, with x counted outwards from the road's edges.
-MeshPtr EdgePiece() {
-    return SharedMesh("Road/Edges", [](MeshBuilder& mesh) {
-        constexpr float kBlockLength = 2.25f;
+/// Both kerbs and the slab beneath, with x counted outwards from the road's edges. The kerbs change colour every two
+/// blocks. Laid along a straight path, the blocks of one colour and the slab are a quad each, which look the same and
+/// cost a fraction; only a path that bends needs every block.
+MeshPtr EdgePiece(bool isStraight) {
+    return SharedMesh(isStraight ? "Road/StraightEdges" : "Road/Edges", [isStraight](MeshBuilder& mesh) {
+        constexpr float kPieceLength = 9;
         constexpr std::array<Vec2, 6> kProfile{{{0.001f, 0},
                                                 {0.1f, kKerbHeight},
                                                 {kKerbWidth - 0.1f, kKerbHeight},
@@ -54,18 +56,44 @@ MeshPtr EdgePiece() {
                                                 {kKerbWidth, -kThickness},
                                                 {-kKerbWidth, -kThickness}}};
         constexpr std::size_t kKerbFaces = 3;
-        for (int block = 0; block < 4; ++block) {
-            const float from = kBlockLength * static_cast<float>(block);
-            const float to = from + kBlockLength;
-            for (std::size_t face = 0; face + 1 < kProfile.size(); ++face) {
-                const Vec2 a = kProfile[face];
-                const Vec2 b = kProfile[face + 1];
-                mesh.Paint(face >= kKerbFaces ? kUnderside : block < 2 ? kKerbLight : kKerbDark);
-                mesh.Quad({a, from}, {a, to}, {b, to}, {b, from});
-                if (b.x > 0) mesh.Quad({-b.x, b.y, from}, {-b.x, b.y, to}, {-a.x, a.y, to}, {-a.x, a.y, from});
+        const auto model = [&](int blocks, std::size_t firstFace, std::size_t endFace) {
+            const float blockLength = kPieceLength / static_cast<float>(blocks);
+            for (int block = 0; block < blocks; ++block) {
+                const float from = blockLength * static_cast<float>(block);
+                const float to = from + blockLength;
+                for (std::size_t face = firstFace; face < endFace; ++face) {
+                    const Vec2 a = kProfile[face];
+                    const Vec2 b = kProfile[face + 1];
+                    mesh.Paint(face >= kKerbFaces ? kUnderside : block * 2 < blocks ? kKerbLight : kKerbDark);
+                    mesh.Quad({a, from}, {a, to}, {b, to}, {b, from});
+                    if (b.x > 0) mesh.Quad({-b.x, b.y, from}, {-b.x, b.y, to}, {-a.x, a.y, to}, {-a.x, a.y, from});
+                }
             }
+        };
+        if (isStraight) {
+            model(2, 0, kKerbFaces);
+            model(1, kKerbFaces, kProfile.size() - 1);
+        } else {
+            model(4, 0, kProfile.size() - 1);
         }
     });
+}
+
+/// Whether the path keeps its line, its turn and its width between two distances, as far as a kerb can show.
+template <class SampleAt>
+bool IsStraight(const SampleAt& sampleAt, float from, float to) {
+    constexpr float kStep = 0.5f;
+    constexpr float kLeeway = 1e-3f;
+    const SplineResult start = sampleAt(from);
+    const Vec3 direction = glm::normalize(sampleAt(to).position - start.position);
+    for (float distance = from; distance < to + kStep; distance += kStep) {
+        const SplineResult sample = sampleAt(std::min(distance, to));
+        const Vec3 offset = sample.position - start.position;
+        if (glm::length(offset - direction * glm::dot(offset, direction)) > kLeeway) return false;
+        if (std::abs(sample.size - start.size) > kLeeway) return false;
+        if (std::abs(glm::dot(sample.rotation, start.rotation)) < 1 - kLeeway * kLeeway) return false;
+    }
+    return true;
 }
 
 void ModelColumn(MeshBuilder& mesh, const Vec3& top, float radius) {
@@ -156,13 +184,14 @@ void RoadModel::Deck(const SplineHelper& path, float from, float to) {
         into.At({}).Paint(kWhite).Append(data);
     };
     lay(surface, SurfacePiece(), SplineMesh::Channel::Width::Scaled);
-    lay(trim, EdgePiece(), SplineMesh::Channel::Width::FromEdge);
 
     const auto sampleAt = [&](float distance) {
         SplineResult sample = path.GetEvaluatedResult(path.Travel(distance));
         sample.position = path.Object().InverseTransformPoint(sample.position);
         return sample;
     };
+    lay(trim, EdgePiece(IsStraight(sampleAt, from, to)), SplineMesh::Channel::Width::FromEdge);
+
     for (const float end : {from + 0.05f, to - 0.05f}) {
         const SplineResult cap = sampleAt(end);
         trim.At(cap.position - kUp * (kThickness / 2 + 0.03f), ToEuler(cap.rotation)).Paint(kUnderside);
@@ -218,7 +247,8 @@ SplineHelper& AddAdjustableRoad(SceneObject& platform, float length) {
     SceneObject& road = AddFollowingPart(platform, "Road", path, {.piece = SurfacePiece()}, RoadMaterial());
     MakeGround(road);
     road.Add<MeshCollider>();
-    AddFollowingPart(platform, "Trim", path, {.piece = EdgePiece(), .width = SplineMesh::Channel::Width::FromEdge},
+    // Its path stays straight, whatever length it is given.
+    AddFollowingPart(platform, "Trim", path, {.piece = EdgePiece(true), .width = SplineMesh::Channel::Width::FromEdge},
                      PaintedMaterial());
     const auto modelSupport = [](MeshBuilder& mesh) {
         ModelSupport(mesh, kForward * kFirstSupport, kRight, kRoadWidth);

@@ -158,11 +158,21 @@ MeshBuilder& MeshBuilder::Paint(const Color& color) {
     return *this;
 }
 
+MeshBuilder& MeshBuilder::Coarsen(float share) {
+    m_Detail = share;
+    return *this;
+}
+
+int MeshBuilder::Segments(int segments, int least) const {
+    return std::min(segments, std::max(least, RoundToInt(static_cast<float>(segments) * m_Detail)));
+}
+
 MeshBuilder& MeshBuilder::Box(const Vec3& size) { return AddSolid(BevelledBox(size * 0.5f, 0)); }
 
 MeshBuilder& MeshBuilder::RoundedBox(const Vec3& size, float radius, int segments) {
     const Vec3 half = size * 0.5f;
     radius = std::min({radius, half.x, half.y, half.z});
+    segments = Segments(segments, 2);
     if (segments <= 1) return AddSolid(BevelledBox(half, radius));
 
     // Each face carries half of every round edge that it meets.
@@ -183,6 +193,7 @@ MeshBuilder& MeshBuilder::RoundedBox(const Vec3& size, float radius, int segment
 }
 
 MeshBuilder& MeshBuilder::Sphere(float radius, int segments) {
+    segments = Segments(segments);
     std::vector<ProfilePoint> profile;
     AddArc(profile, {}, radius, -kPi / 2, kPi / 2, std::max(segments * 2 / 3, 2));
     return AddSolid(Spin(profile, segments));
@@ -200,6 +211,7 @@ MeshBuilder& MeshBuilder::Cone(float bottomRadius, float topRadius, float height
 
 MeshBuilder& MeshBuilder::Capsule(float radius, float height, int segments) {
     const float reach = std::max(height / 2 - radius, 0.0f);
+    segments = Segments(segments);
     const int steps = std::max(segments / 3, 2);
     std::vector<ProfilePoint> profile;
     AddArc(profile, {0, -reach}, radius, -kPi / 2, 0, steps);
@@ -208,13 +220,14 @@ MeshBuilder& MeshBuilder::Capsule(float radius, float height, int segments) {
 }
 
 MeshBuilder& MeshBuilder::Torus(float ringRadius, float tubeRadius, int segments) {
+    segments = Segments(segments);
     std::vector<ProfilePoint> profile;
     AddArc(profile, {ringRadius, 0}, tubeRadius, -kPi, kPi, std::clamp(segments / 2, 4, 10));
     return AddSolid(Spin(profile, segments));
 }
 
 MeshBuilder& MeshBuilder::Lathe(std::span<const Vec2> profile, int segments) {
-    return AddSolid(Spin(WithNormals(profile), segments));
+    return AddSolid(Spin(WithNormals(profile), Segments(segments)));
 }
 
 MeshBuilder& MeshBuilder::Extrude(std::span<const Vec2> outline, float depth) {

@@ -16,6 +16,8 @@ public:
     /// Places the solids that follow. Each call replaces the last.
     MeshBuilder& At(const Vec3& position, const Vec3& eulerAngles = {}, const Vec3& scale = Vec3(1));
     MeshBuilder& Paint(const Color& color);
+    /// Gives the round solids that follow this share of their segments, for a cheaper likeness of the same shape.
+    MeshBuilder& Coarsen(float share);
 
     MeshBuilder& Box(const Vec3& size);
     /// One segment gives a cheap bevel that is only shaded round; more round the outline too.
@@ -43,10 +45,13 @@ public:
 private:
     /// Places and paints a solid, dropping triangles without area and turning the rest to face as their normals do.
     MeshBuilder& AddSolid(MeshData solid);
+    /// The current share of a solid's segments, and no fewer than `least`.
+    int Segments(int segments, int least = 3) const;
 
     MeshData m_Data;
     Mat4 m_Placement;
     Color m_Color;
+    float m_Detail = 1;
 };
 
 /// The application's one mesh of that name, modelled on first use.

@@ -37,6 +37,9 @@ public:
     float farDistance = 0;
     /// Shown in place of `mesh`, if set, as `FacingMeshes` says.
     std::shared_ptr<const FacingMeshes> facingMeshes;
+    /// Cast into the shadows in place of `mesh`, if set: a lighter likeness, for a shadow too soft to show the
+    /// difference.
+    MeshPtr casterMesh;
     MaterialPtr material;
     PropertyBlock properties;
     bool castsShadows = true;

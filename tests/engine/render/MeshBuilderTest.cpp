@@ -31,5 +31,34 @@ TEST(MeshBuilderTest, SolidsAreClosedAndFaceOutwards) {
     for (const auto& [name, builder, volume] : cases) EXPECT_NEAR(Volume(builder.Data()), volume, volume / 50) << name;
 }
 
+TEST(MeshBuilderTest, ACoarsenedSolidKeepsItsShapeWithFewerTriangles) {
+    const std::vector<std::tuple<const char*, void (*)(MeshBuilder&), bool>> cases{
+        {"sphere", [](MeshBuilder& mesh) { mesh.Sphere(1, 24); }, true},
+        {"cylinder", [](MeshBuilder& mesh) { mesh.Cylinder(1, 2, 18); }, true},
+        {"capsule", [](MeshBuilder& mesh) { mesh.Capsule(1, 4, 10); }, true},
+        {"torus", [](MeshBuilder& mesh) { mesh.Torus(2, 1, 16); }, true},
+        {"rounded box", [](MeshBuilder& mesh) { mesh.RoundedBox(Vec3(2), 0.5f, 4); }, true},
+        // Already as coarse as it can be: coarsening must not refine it.
+        {"rounded box of two segments", [](MeshBuilder& mesh) { mesh.RoundedBox(Vec3(2), 0.5f, 2); }, false},
+        {"bevelled box", [](MeshBuilder& mesh) { mesh.RoundedBox(Vec3(2), 0.5f); }, false},
+    };
+    for (const auto& [name, model, isLighter] : cases) {
+        MeshBuilder full;
+        MeshBuilder coarse;
+        model(full);
+        model(coarse.Coarsen(0.5f));
+        const std::size_t fullCount = full.Data().indices.size();
+        const std::size_t coarseCount = coarse.Data().indices.size();
+        if (isLighter) {
+            EXPECT_LE(coarseCount * 2, fullCount) << name;
+        } else {
+            EXPECT_EQ(coarseCount, fullCount) << name;
+        }
+        // Its corners lie on the full solid, so it fits within it, and is not much smaller.
+        EXPECT_LE(Volume(coarse.Data()), Volume(full.Data()) * 1.001f) << name;
+        EXPECT_GT(Volume(coarse.Data()), Volume(full.Data()) * 0.6f) << name;
+    }
+}
+
 }  // namespace
 }  // namespace hh

@@ -127,6 +127,21 @@ TEST_F(RendererTest, ShadowsFadeOutOverTheLastQuarterOfTheirReach) {
     }
 }
 
+TEST_F(RendererTest, ARendererCastsTheShadowOfItsCasterMesh) {
+    Light& sun = SceneObject::Create("Sun").Add<Light>();
+    sun.Object().SetEulerAngles({60, 90, 0});
+    camera->Object().SetPosition({0, 25, -10});
+    camera->Object().SetEulerAngles({70, 0, 0});
+    AddBox({0, -0.5f, 0}, {60, 1, 60}, {});
+    MeshRenderer& plate = AddBox({0, 6, 0}, {3, 0.5f, 3}, {});
+    plate.casterMesh = MeshBuilder().At({0, 0, 2}).Box(Vec3(1)).Build();
+    const Vec3 shadow{6 / std::sqrt(3.0f), 0, 0};
+    Draw();
+
+    EXPECT_THAT(Seen(shadow), Shows(kWhite));
+    EXPECT_THAT(Seen(shadow + Vec3(0, 0, 6)), Shows(sun.ambient));
+}
+
 TEST_F(RendererTest, FogThickensWithDistanceAndDepth) {
     Fog& fog = SceneObject::Create("Fog").Add<Fog>();
     fog.material = std::make_shared<Material>(Flat(kBlue));

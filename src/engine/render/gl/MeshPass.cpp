@@ -127,9 +127,9 @@ MeshPass::Style MeshPass::StyleOf(const MeshRenderer& renderer, float alpha) con
 
 void MeshPass::AddCaster(const MeshRenderer& renderer, bool mirrored) {
     Mat4 matrix = renderer.Object().WorldMatrix();
-    const MeshPtr* mesh = &renderer.mesh;
-    if (renderer.mesh->fixedBevel > 0) {
-        const Bounds& box = renderer.mesh->LocalBounds();
+    const MeshPtr* mesh = renderer.casterMesh ? &renderer.casterMesh : &renderer.mesh;
+    if ((*mesh)->fixedBevel > 0) {
+        const Bounds& box = (*mesh)->LocalBounds();
         matrix = glm::scale(glm::translate(matrix, box.Center()), box.Size());
         mesh = &m_Cube;
     }
