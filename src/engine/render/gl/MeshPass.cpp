@@ -190,15 +190,16 @@ void MeshPass::DrawVisible() {
 void MeshPass::DrawEveryWay() {
     m_Visible.clear();
     m_Instances.clear();
-    for (const bool shadowed : {false, true}) {
+    // As `StyleOf` has it: shadows fall only on opaque solids, and only a faded solid is a ghost.
+    for (const auto& [stage, shadowed, ghost] : {std::tuple(Stage::Solid, false, false),
+                                                 {Stage::Solid, true, false},
+                                                 {Stage::Blended, false, false},
+                                                 {Stage::Blended, false, true}}) {
         for (const float bevel : {0.0f, 0.1f}) {
-            for (const auto& [stage, ghost] :
-                 {std::pair(Stage::Solid, false), {Stage::Blended, false}, {Stage::Blended, true}}) {
-                const Style style{
-                    .mesh = m_Cube.get(), .bevel = bevel, .stage = stage, .shadowed = shadowed, .ghost = ghost};
-                m_Visible.push_back({style, 0, &m_Cube, m_Instances.size()});
-                m_Instances.push_back({});  // every corner at one point
-            }
+            const Style style{
+                .mesh = m_Cube.get(), .bevel = bevel, .stage = stage, .shadowed = shadowed, .ghost = ghost};
+            m_Visible.push_back({style, 0, &m_Cube, m_Instances.size()});
+            m_Instances.push_back({});  // every corner at one point
         }
     }
     DrawVisible();
