@@ -114,8 +114,8 @@ void Device::Draw(std::size_t firstIndex, std::size_t indexCount, std::size_t in
                             static_cast<GLsizei>(instances));
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(indexCount / 3 * instances);
-    // A software driver sorts all the triangles it is given into tiles before its threads fill any of them. Sent on
-    // every few thousand, they fill what has been sorted while the next are.
+    // A software driver sorts all the triangles it is given into tiles before its threads fill any of them. Handed
+    // over a batch at a time, they fill one batch while the next is sorted.
     constexpr std::size_t kTrianglesPerBatch = 24'000;
     m_UnsentTriangles += indexCount / 3 * instances;
     if (m_UnsentTriangles >= kTrianglesPerBatch) {
