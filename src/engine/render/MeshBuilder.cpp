@@ -297,19 +297,28 @@ MeshBuilder& MeshBuilder::AddSolid(MeshData solid) {
     return Append(solid);
 }
 
-MeshPtr SharedMesh(std::string_view name, const std::function<void(MeshBuilder&)>& model) {
+namespace {
+
+/// Marked `drawnOnly` as it is made, so that a user who takes the mark off, such as the sea, keeps it off.
+MeshPtr Shared(std::string_view name, const std::function<void(MeshBuilder&)>& model, bool drawnOnly) {
     static AppScoped<NamedCache<Mesh>> meshes;
     return meshes->Get(name, [&] {
         MeshBuilder builder;
         model(builder);
-        return builder.Build();
+        MeshPtr mesh = builder.Build();
+        mesh->drawnOnly = drawnOnly;
+        return mesh;
     });
 }
 
+}  // namespace
+
+MeshPtr SharedMesh(std::string_view name, const std::function<void(MeshBuilder&)>& model) {
+    return Shared(name, model, false);
+}
+
 MeshPtr SharedDrawnMesh(std::string_view name, const std::function<void(MeshBuilder&)>& model) {
-    MeshPtr mesh = SharedMesh(name, model);
-    mesh->drawnOnly = true;
-    return mesh;
+    return Shared(name, model, true);
 }
 
 }  // namespace hh
