@@ -11,6 +11,9 @@ inline constexpr Color kFinishGold = Color::Hex(0xFFC93C);
 
 /// Above the flight of the tallest stack.
 inline constexpr float kPenHeight = 300;
+/// Past this, a pixel spans a quarter of a metre or more, and the finish's round shapes are drawn with half their
+/// segments: what that takes off their outlines is less than half a pixel.
+inline constexpr float kFarFinish = 150;
 
 /// An invisible wall that stops a kicked piece dead. `foot` is the middle of its underside, at the floor's level.
 void AddDampingWall(SceneObject& parent, const Vec3& foot, const Vec2& footprint);

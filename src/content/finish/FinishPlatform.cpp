@@ -140,7 +140,11 @@ void BuildFinishPlatform(SceneObject& root) {
     finish.mainSpline = AddStraightRoad(root, kLine + kStoppingRoom);
     finish.ArrowsParent = AddArrows(root);
     AddRoadTrigger(root, kLine);
-    AddModel(root, "Decor", SharedDrawnMesh("Finish/Decor", ModelDecor));
+    MeshRenderer& decor = AddModel(root, "Decor", SharedDrawnMesh("Finish/Decor", ModelDecor));
+    decor.farMesh = SharedDrawnMesh("Finish/FarDecor", [](MeshBuilder& mesh) { ModelDecor(mesh.Coarsen(0.5f)); });
+    decor.farDistance = kFarFinish;
+    // Its shadows are soft enough to come the same from the lighter likeness.
+    decor.casterMesh = decor.farMesh;
     AddSideWalls(root, kLine, kLine + kStoppingRoom);
     BridgeLastJoint(root);
     AddConfetti(root);

@@ -54,9 +54,10 @@ void ModelCurtain(MeshBuilder& mesh) {
 /// Behind the standing label. It is low enough for the camera that follows the kick to see the next one over it.
 /// Its back is left out: the camera sees a sign from before it, and never from five times further aside than ahead,
 /// as a face within 12 degrees of looking straight back would need.
-void ModelSign(MeshBuilder& mesh) {
+void ModelSign(MeshBuilder& mesh, float detail) {
     constexpr float kHeight = 5;
     MeshBuilder sign;
+    sign.Coarsen(detail);
     sign.Paint(kFinishPale).At({0, kHeight, 0.1f}, {}, {1, 1, 0.1f}).RoundedBox({7.2f, 3.1f, 3}, 1.1f, 3);
     sign.Paint(kBoardPurple).At({0, kHeight, -0.1f}, {}, {1, 1, 0.1f}).RoundedBox({6.7f, 2.6f, 3}, 0.9f, 3);
     mesh.Append(scenery::WithoutFaces(sign.Data(), [](const Vec3& normal) { return normal.z > 0.98f; }));
@@ -78,7 +79,11 @@ MeshRenderer& AddCurtain(SceneObject& root) {
     material->doubleSided = true;
     MeshRenderer& curtain = AddModel(root, "Curtain", SharedMesh("Finish/Curtain", ModelCurtain), material);
     curtain.castsShadows = false;
-    AddModel(curtain.Object(), "Sign", SharedMesh("Finish/Sign", ModelSign)).castsShadows = false;
+    MeshRenderer& sign =
+        AddModel(curtain.Object(), "Sign", SharedMesh("Finish/Sign", [](MeshBuilder& mesh) { ModelSign(mesh, 1); }));
+    sign.castsShadows = false;
+    sign.farMesh = SharedDrawnMesh("Finish/FarSign", [](MeshBuilder& mesh) { ModelSign(mesh, 0.5f); });
+    sign.farDistance = kFarFinish;
     return curtain;
 }
 
@@ -164,7 +169,9 @@ void BuildEndZone(SceneObject& root, TileRun run) {
     AddTileBase(root, run).SetLocalScale({1, 1, kEndZoneLength});
 
     constexpr float kBackWallThickness = 20;
-    AddModel(root, "Board", SharedDrawnMesh("Finish/EndZone", ModelEndZone));
+    MeshRenderer& board = AddModel(root, "Board", SharedDrawnMesh("Finish/EndZone", ModelEndZone));
+    board.farMesh = SharedDrawnMesh("Finish/FarEndZone", [](MeshBuilder& mesh) { ModelEndZone(mesh.Coarsen(0.5f)); });
+    board.farDistance = kFarFinish;
     AddDampingWall(root, {0, 0, kEndZoneLength + kBackWallThickness / 2}, {2 * kRoadWidth, kBackWallThickness});
     zone.m_bonusText = AddLabel(root, "Bonus", 40, {0, 8.4f, kEndZoneLength - 0.5f});
     zone.m_bonusScoreText = AddLabel(root, "BonusScore", 34, {0, 4.4f, kEndZoneLength - 0.5f});

@@ -142,7 +142,7 @@ void AddCityFloor(SceneObject& scene, Camera& camera) {
     constexpr int kColumns = 7;
     SceneObject& city = scene.AddChild("CityFloor", {0, kSeaLevel, 0});
     const auto streets = [](MeshBuilder& mesh) { mesh.Paint(Color::Hex(0xB9C2DA)).Plane(Vec2(1800), {6, 6}); };
-    AddProp(AddCameraFollower(city, "StreetAnchor", camera, {}), "Streets", streets, ZoningMaterial());
+    AddProp(AddCameraFollower(city, "StreetAnchor", camera, {}), "Streets", streets, ZoningMaterial()).isGround = true;
 
     Random random(2);
     for (int row = 0; static_cast<float>(row) * kDistrictSize < kWorldLength; ++row) {

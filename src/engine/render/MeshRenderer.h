@@ -44,6 +44,9 @@ public:
     PropertyBlock properties;
     bool castsShadows = true;
     bool receivesShadows = true;
+    /// Lies under all else in view, such as a floor that follows the camera: drawn after the other solids, which hide
+    /// most of it, rather than by how far its middle is.
+    bool isGround = false;
 
     /// The property block's colour, or else the material's.
     Color CurrentColor() const;

@@ -1,5 +1,7 @@
 #include "engine/render/gl/MeshPass.h"
 
+#include <limits>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Time.h"
@@ -98,7 +100,8 @@ void MeshPass::Add(const MeshRenderer& renderer) {
     const int hazes = (!material.fogged ? 0 : material.sinksIntoFog ? 2 : 1) + (style.shadowed ? kReceivesShadows : 0);
     const Vec4 surface(material.shading == Shading::Unlit ? 1 : material.glow, material.gloss, hazes,
                        material.blend != Blend::Additive);
-    m_Visible.push_back({style, m_View.DepthOf(bounds.Center()), &mesh, m_Instances.size()});
+    const float depth = renderer.isGround ? std::numeric_limits<float>::max() : m_View.DepthOf(bounds.Center());
+    m_Visible.push_back({style, depth, &mesh, m_Instances.size()});
     m_Instances.push_back({RowsOf(renderer.Object().WorldMatrix()), color, surface});
 }
 
