@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kBevel = 0.06f;
 /// Where the bevel is half a pixel wide, at the phone's resolution.
-constexpr float kFarBlock = 100;
+constexpr float kFarBlock = 70;
 
 MeshPtr BlockMesh() {
     MeshPtr block = SharedMesh("ColorBlock", [](MeshBuilder& mesh) { mesh.RoundedBox(Vec3(1), kBevel); });

@@ -40,10 +40,16 @@ MeshPtr CurtainMesh() {
     });
 }
 
-/// Two posts and a sill. There is no lintel: the stack may be far taller than the gate.
-MeshPtr FrameMesh(float width) {
-    return SharedMesh("Gate/Frame" + std::to_string(width), [width](MeshBuilder& mesh) {
+/// Past this, a pixel spans more than a tenth of a metre, and posts with half their sides are off by less than half a
+/// pixel.
+constexpr float kFarFrame = 60;
+
+/// Two posts and a sill. There is no lintel: the stack may be far taller than the gate. A far one has half the sides.
+MeshPtr FrameMesh(float width, bool isFar = false) {
+    const std::string name = "Gate/Frame" + std::to_string(width) + (isFar ? "/Far" : "");
+    return (isFar ? SharedDrawnMesh : SharedMesh)(name, [width, isFar](MeshBuilder& mesh) {
         constexpr float kRadius = 0.26f;
+        mesh.Coarsen(isFar ? 0.5f : 1);
         mesh.At({0, 0.08f, 0}).RoundedBox({width, 0.2f, 0.7f}, 0.06f);
         for (const float x : {kRadius - width / 2, width / 2 - kRadius}) {
             mesh.At({x, kPostHeight / 2, 0}).Capsule(kRadius, kPostHeight, 10);
@@ -84,6 +90,8 @@ ColorChanger& BuildGate(SceneObject& object, float width) {
 
     auto& gate = object.Add<ColorChanger>();
     gate.MainMR = AddModel(object, "Frame", FrameMesh(width), Material::Shared("Materials/White"));
+    gate.MainMR->farMesh = FrameMesh(width, true);
+    gate.MainMR->farDistance = kFarFrame;
     gate.GradientMR = AddModel(object, "Curtain", CurtainMesh(), CurtainMaterial());
     gate.GradientMR->Object().SetLocalScale({width, 1, 1});
     gate.MainMR->castsShadows = gate.GradientMR->castsShadows = false;

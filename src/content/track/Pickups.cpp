@@ -32,6 +32,8 @@ void ModelCoin(MeshBuilder& mesh) {
     mesh.At({}).Paint(kGold).Box({0.2f, 0.64f, 0.36f});
 }
 
+void ModelFarCoin(MeshBuilder& mesh) { ModelCoin(mesh.Coarsen(0.5f)); }
+
 void ModelGem(MeshBuilder& mesh) {
     constexpr int kFacets = 6;
     constexpr std::array<Vec2, 4> kProfile{{{0, -1}, {0.95f, 0.2f}, {0.55f, 0.7f}, {0, 0.7f}}};
@@ -56,11 +58,20 @@ void ModelGem(MeshBuilder& mesh) {
     mesh.Append(data);
 }
 
-Template SpinningPickup(std::string_view meshName, void (*model)(MeshBuilder&)) {
+/// Past this, a pixel spans more than 0.17 m, and a coin with half the sides is off by less than half a pixel.
+constexpr float kFarCoin = 100;
+
+/// `farModel`, if set, is shown from beyond `kFarCoin`.
+Template SpinningPickup(std::string meshName, void (*model)(MeshBuilder&), void (*farModel)(MeshBuilder&) = nullptr) {
     return [=](SceneObject& root) {
         // Small enough that the tile which carries a coin does not touch it.
         root.Add<SphereCollider>(0.9f).SetTrigger(true);
-        SceneObject& shown = AddModel(root, "Model", SharedMesh(meshName, model), ShinyMaterial()).Object();
+        MeshRenderer& renderer = AddModel(root, "Model", SharedMesh(meshName, model), ShinyMaterial());
+        if (farModel) {
+            renderer.farMesh = SharedDrawnMesh(meshName + "/Far", farModel);
+            renderer.farDistance = kFarCoin;
+        }
+        SceneObject& shown = renderer.Object();
         auto& spin = shown.Add<KOB_TransformManipulator>();
         spin._type = KOB_TransformManipulator::ManipulationType::Rotate;
         spin._axis = KOB_TransformManipulator::OnAxis::Y;
@@ -128,7 +139,7 @@ void BuildFloatingText(SceneObject& root) {
 }  // namespace
 
 void RegisterPickups(Library& library) {
-    library.AddPooled(GameTags::Pickup, "CoinPickup", SpinningPickup("Pickup/Coin", ModelCoin));
+    library.AddPooled(GameTags::Pickup, "CoinPickup", SpinningPickup("Pickup/Coin", ModelCoin, ModelFarCoin));
     library.AddPooled(GameTags::Pickup, "DiamondPickup", SpinningPickup("Pickup/Gem", ModelGem), {.minCount = 0});
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         library.AddPooled(GameTags::Alphabet, std::string(1, letter), BuildLetter, {.minCount = 0});
