@@ -20,6 +20,8 @@ void Wear(const Outfit::Part& part, const Outfit::Part& likeness, const Material
         if (shape.Data().indices.empty()) return;
         const MeshPtr mesh = shape.Build();
         const MeshPtr casterMesh = caster.Build();
+        // Only drawn: what the GPU has is all that is needed.
+        mesh->drawnOnly = casterMesh->drawnOnly = true;
         for (SceneObject* joint : joints) AddModel(*joint, name, mesh, material).casterMesh = casterMesh;
     };
     hang(part.tinted, likeness.tinted, "Tinted", tint);

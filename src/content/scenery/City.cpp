@@ -155,6 +155,7 @@ void AddCityFloor(SceneObject& scene, Camera& camera) {
                     return [quarter, isFar](MeshBuilder& mesh) { ModelDistrict(mesh, quarter, isFar); };
                 };
                 MeshRenderer& corner = AddProp(city, name, model(false), ZoningMaterial(), position);
+                corner.facingMeshes = SharedFacingMeshes("Scenery/" + name, model(false));
                 corner.farMesh = SharedMesh("Scenery/Far" + name, model(true));
                 corner.farDistance = kFarDistrict;
                 corner.Object().SetLocalRotation(turn);

@@ -36,9 +36,18 @@ void ModelWindows(MeshBuilder& mesh, const Vec3& base, const Vec3& size, const V
     }
 }
 
-/// For each side of the model's bounds along x and z, and each corner between two of them, the model without the faces
-/// that look straight away from an eye there. Only walls square to an axis are sure to: every other face is kept.
-/// Regions that would leave nothing out stay empty.
+/// A pooled template that is one prop, which shows the meshes of `SharedFacingMeshes` if `facesAway` says so.
+void RegisterPooledProp(Library& library, const std::string& name, Model model, MaterialPtr material,
+                        const Vec3& position, bool facesAway) {
+    const auto build = [=, model = std::move(model), material = std::move(material)](SceneObject& root) {
+        MeshRenderer& prop = AddProp(root, name, model, material, position);
+        if (facesAway) prop.facingMeshes = SharedFacingMeshes("Scenery/" + name, model);
+    };
+    library.AddPooled(GameTags::EnvBlock, name, build, {.minCount = 0});
+}
+
+}  // namespace
+
 std::shared_ptr<const FacingMeshes> SharedFacingMeshes(const std::string& name, const Model& model) {
     static AppScoped<NamedCache<const FacingMeshes>> cache;
     return cache->Get(name, [&] {
@@ -62,18 +71,6 @@ std::shared_ptr<const FacingMeshes> SharedFacingMeshes(const std::string& name, 
         return meshes;
     });
 }
-
-/// A pooled template that is one prop, which shows the meshes of `SharedFacingMeshes` if `facesAway` says so.
-void RegisterPooledProp(Library& library, const std::string& name, Model model, MaterialPtr material,
-                        const Vec3& position, bool facesAway) {
-    const auto build = [=, model = std::move(model), material = std::move(material)](SceneObject& root) {
-        MeshRenderer& prop = AddProp(root, name, model, material, position);
-        if (facesAway) prop.facingMeshes = SharedFacingMeshes("Scenery/" + name, model);
-    };
-    library.AddPooled(GameTags::EnvBlock, name, build, {.minCount = 0});
-}
-
-}  // namespace
 
 MeshData WithoutFaces(const MeshData& mesh, const std::function<bool(const Vec3& normal)>& isHidden) {
     constexpr auto kUnused = std::numeric_limits<std::uint32_t>::max();

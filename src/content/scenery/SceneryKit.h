@@ -46,6 +46,11 @@ void RegisterProp(Library& library, const std::string& name, Model model, Materi
 void RegisterBuilding(Library& library, const std::string& name, Model model, MaterialPtr material = LandMaterial(),
                       const Vec3& position = {});
 
+/// For each side of the model's bounds along x and z, and each corner between two of them, the model without the faces
+/// that look straight away from an eye there. Only walls square to an axis are sure to: every other face is kept.
+/// Regions that would leave nothing out stay empty.
+std::shared_ptr<const FacingMeshes> SharedFacingMeshes(const std::string& name, const Model& model);
+
 /// The mesh without the triangles whose face turns the way that `isHidden` names, and without the corners that only
 /// they used.
 MeshData WithoutFaces(const MeshData& mesh, const std::function<bool(const Vec3& normal)>& isHidden);
