@@ -27,6 +27,9 @@ namespace hh {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+/// A trim takes a millisecond or two, and gives back what the stack's and the driver's passing needs leave free in the
+/// heap.
+constexpr std::chrono::seconds kTimeBetweenTrims{1};
 
 Application* g_Current = nullptr;
 
@@ -107,8 +110,12 @@ void Application::RunFrame() {
     SceneGraph::DestroyPending();
     Settings::Flush();
     Files::ReportFailedStores();
-    // What the scene before left behind goes back to the system, rather than staying in the heap for good.
-    if (m_Cost.loadedScene) malloc_trim(0);
+    // What the scene before left behind goes back to the system, rather than staying in the heap for good; and so, once
+    // a second, does what the frames since have freed.
+    if (m_Cost.loadedScene || Clock::now() - m_LastTrim >= kTimeBetweenTrims) {
+        malloc_trim(0);
+        m_LastTrim = Clock::now();
+    }
     m_Cost.update = MillisecondsSince(start) - m_Cost.draw;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<Renderer> m_Renderer;
     FrameCost m_Cost;
     double m_PhysicsDebt = 0;  // scaled seconds not yet simulated
+    std::chrono::steady_clock::time_point m_LastTrim;
     bool m_Paused = false;
     bool m_QuitRequested = false;
 };

@@ -227,8 +227,8 @@ void Renderer::State::DrawWorld(const Camera& camera, const Target& target) {
 }
 
 /// Behind an opaque screen, such as the one that covers a level's loading, a new scene is drawn once where nobody sees
-/// it and the pictures of the screens beneath are sent to the GPU, so the first frame that shows them has nothing to
-/// prepare.
+/// it and the pictures of the screens beneath and the scene's meshes are sent to the GPU, so the first frame that shows
+/// them has nothing to prepare.
 void Renderer::State::Warm(const Camera& camera, const Target& target, std::span<const UIQuad> hidden) {
     for (const UIQuad& quad : hidden) {
         if (quad.texture && !quad.texture->Subject()) ui.Prepare(*quad.texture, target.screenSize);
@@ -236,6 +236,16 @@ void Renderer::State::Warm(const Camera& camera, const Target& target, std::span
     const std::pair scene(&camera, MeshRenderer::Enabled().Size());
     if (std::exchange(warmed, scene) == scene) return;
     DrawWorld(camera, target);
+    // So are the meshes that its renderers show only from afar or from aside: once the GPU has them, those that are
+    // only drawn let their data go.
+    const auto send = [this](const MeshPtr& mesh) {
+        if (mesh && mesh->drawnOnly) device.BindMesh(mesh);
+    };
+    MeshRenderer::Enabled().ForEach([&](const MeshRenderer& renderer) {
+        send(renderer.farMesh);
+        send(renderer.casterMesh);
+        if (renderer.facingMeshes) std::ranges::for_each(*renderer.facingMeshes, send);
+    });
     // Ways of drawing that a scene may show only later, such as a faded solid or a word in the world.
     if (std::exchange(drewEveryWay, true)) return;
     meshes.DrawEveryWay();
