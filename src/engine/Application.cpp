@@ -27,8 +27,8 @@ namespace hh {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-/// A trim takes a millisecond or two, and gives back what the stack's and the driver's passing needs leave free in the
-/// heap.
+/// A trim takes a millisecond or two. It gives back the heap that passing needs left free, such as the driver's for the
+/// many pieces of a kick.
 constexpr std::chrono::seconds kTimeBetweenTrims{1};
 
 Application* g_Current = nullptr;
