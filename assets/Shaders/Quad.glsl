@@ -1,5 +1,6 @@
 // The UI, text and particles, each batch of one kind, which uKind says: a picture, a shape or a glyph. One program for
-// the three, since the driver holds about a megabyte for each; the branches that a batch does not take are skipped.
+// the three, since the driver holds about a megabyte for each. A software driver works out every branch for each pixel
+// even so, which costs little next to the world.
 // Colours are premultiplied.
 
 VARYING vec2 vUv;
