@@ -51,7 +51,8 @@ GlWindow::GlWindow(Kind kind, const std::string& title, Int2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the renderer draws into targets of its own
+    // The renderer draws straight into the window where it can, and into targets of its own where it cannot.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     size = FitToDisplay(size);
     m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,

@@ -84,6 +84,19 @@ void WarmOddSizedMipmaps() {
     glDeleteTextures(1, &texture);
 }
 
+/// Whether the default framebuffer has a depth buffer as fine as the renderer's own targets, so that the screen can be
+/// drawn straight into it.
+bool WindowHasDepth() {
+    constexpr GLint kDepthBits = 24;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint kind = GL_NONE;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &kind);
+    if (kind == GL_NONE) return false;
+    GLint bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    return bits >= kDepthBits;
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -93,6 +106,9 @@ struct Renderer::State {
     void DrawWorld(const Camera& camera, const Target& target);
     void Warm(const Camera& camera, const Target& target, std::span<const UIQuad> hidden);
     void PrepareForeseen(const Int2& screenSize);
+    /// Makes the screen what is drawn to: the default framebuffer itself where that is the screen's size and nothing
+    /// needs resolving, which spares copying every pixel into it; otherwise a target of its own.
+    void BindScreen(const Target& target);
     void Show(const Int2& surfaceSize);
 
     gl::Device device;
@@ -104,6 +120,10 @@ struct Renderer::State {
     gl::RenderTarget screen;
     gl::RenderTarget studio;
     gl::Framebuffer portrait;
+    const bool windowHasDepth = WindowHasDepth();
+    /// Whether the last frame was drawn straight into the default framebuffer, and at what size.
+    bool direct = false;
+    Int2 directSize;
     std::int64_t frameAfterLastDrawn = -1;
     /// The scene that was last drawn behind an opaque screen, told apart by its camera and its number of renderers.
     std::pair<const Camera*, std::size_t> warmed;
@@ -142,7 +162,7 @@ void Renderer::Draw(const Target& target, const UIDrawList& ui) {
     } else {
         if (camera) state.Warm(*camera, target, {ui.begin(), cover.base() - 1});
         state.PrepareForeseen(target.screenSize);
-        state.screen.Bind(target.screenSize, false);
+        state.BindScreen(target);
         Clear(kBlack);
     }
     state.ui.Draw(quads, target.screenSize);
@@ -150,10 +170,11 @@ void Renderer::Draw(const Target& target, const UIDrawList& ui) {
 }
 
 Bitmap Renderer::ReadPixels() const {
-    const Int2 size = m_State->screen.Size();
+    const State& state = *m_State;
+    const Int2 size = state.direct ? state.directSize : state.screen.Size();
     const auto rowBytes = static_cast<std::size_t>(size.x) * 4;
     std::vector<std::uint8_t> bottomUp(rowBytes * size.y);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_State->screen.Name());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, state.direct ? 0 : state.screen.Name());
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
 
     Bitmap bitmap{size, {}};
@@ -216,7 +237,12 @@ void Renderer::State::DrawWorld(const Camera& camera, const Target& target) {
         meshes.DrawCasters();
     }
 
-    (target.multisampling ? samples : screen).Bind(target.screenSize, target.multisampling);
+    if (target.multisampling) {
+        direct = false;
+        samples.Bind(target.screenSize, true);
+    } else {
+        BindScreen(target);
+    }
     Clear(camera.background.WithAlpha(1));
     meshes.DrawVisible();
     effects.Draw(view);
@@ -265,7 +291,20 @@ void Renderer::State::PrepareForeseen(const Int2& screenSize) {
     studio.Free();
 }
 
+void Renderer::State::BindScreen(const Target& target) {
+    direct = windowHasDepth && !target.multisampling && target.surfaceSize == target.screenSize;
+    if (!direct) {
+        screen.Bind(target.screenSize, false);
+        return;
+    }
+    screen.Free();
+    directSize = target.screenSize;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, directSize.x, directSize.y);
+}
+
 void Renderer::State::Show(const Int2& surfaceSize) {
+    if (direct) return;
     if (surfaceSize != screen.Size()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         Clear(kBarColor);

@@ -296,6 +296,20 @@ TEST_F(RendererTest, BatchesTheUIWithoutChangingWhatIsOnTop) {
     EXPECT_THAT(Pixel({150, 10}), Shows(kBlack));
 }
 
+TEST_F(RendererTest, WithoutSamplesAScreenAsLargeAsTheWindowIsDrawnStraightIntoItWithItsDepth) {
+    AddBox({0, 0, 0}, Vec3(2), Flat(kGreen));
+    AddBox({0, 0, 4}, {30, 30, 1}, Flat(kRed));  // behind it, and drawn after it
+    Draw();
+    for (const Int2& screen : {kScreen, kScreen / 2, kScreen}) {
+        app->GetRenderer()->Draw({screen, kScreen, false}, {Quad({{0, 0}, {10, 10}}, kBlue)});
+        frame = app->GetRenderer()->ReadPixels();
+        ASSERT_EQ(frame.size, screen);
+        EXPECT_THAT(Pixel(screen / 2), Shows(kGreen));
+        EXPECT_THAT(Pixel(screen / 2 + Int2(0, screen.y / 4)), Shows(kRed));
+        EXPECT_THAT(Pixel({5, 5}), Shows(kBlue));
+    }
+}
+
 TEST_F(RendererTest, APortraitShowsItsTemplateUprightOnAClearBackground) {
     Templates::Register("Models/Ball", [](SceneObject& root) {
         root.Add<MeshRenderer>(MeshBuilder().At({0, 1, 0}).Sphere(1).Build(), std::make_shared<Material>(Flat(kGreen)));
