@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <array>
+#include <span>
+#include <tuple>
+#include <vector>
 
 #include "content/scenery/SceneryKit.h"
 #include "game/scenery/Cloud.h"
@@ -12,22 +16,55 @@ Vertex OnSky(float bearing, float height, const Color& color) {
     return {FromEuler({-height, bearing, 0}) * kForward, kUp, {}, color};
 }
 
-/// Paints a shape that stands on a level line and fades towards it. `heightAt` takes -1 to 1 across it.
+/// Of the points of a line, in order, those that keep every other within `leeway` of the line through those kept.
+std::vector<std::size_t> Simplified(std::span<const Vec2> line, float leeway) {
+    std::vector<std::size_t> kept{0};
+    const auto keep = [&](const auto& self, std::size_t from, std::size_t to) -> void {
+        std::size_t farthest = from;
+        float most = leeway;
+        for (std::size_t i = from + 1; i < to; ++i) {
+            const float off = std::abs(
+                Lerp(line[from].y, line[to].y, (line[i].x - line[from].x) / (line[to].x - line[from].x)) - line[i].y);
+            if (off > most) std::tie(farthest, most) = std::pair(i, off);
+        }
+        if (farthest == from) return;
+        self(self, from, farthest);
+        kept.push_back(farthest);
+        self(self, farthest, to);
+    };
+    keep(keep, 0, line.size() - 1);
+    kept.push_back(line.size() - 1);
+    return kept;
+}
+
+/// Paints a shape that stands on a level line and fades towards it. `heightAt` takes -1 to 1 across it. Its outline
+/// is sampled finely, and then only where it bends, since a column of the shape costs as much on a far hill's flank as
+/// on a cloud's round top.
 template <class HeightAt>
 void PaintSilhouette(MeshBuilder& mesh, const Vec2& foot, const Vec2& size, const Color& color, HeightAt heightAt) {
-    constexpr std::uint32_t kColumns = 48;
+    constexpr int kSamples = 48;
     constexpr std::uint32_t kRows = 3;
     constexpr float kFeather = 0.16f;
+    /// In degrees: less than half a pixel of the phone's picture.
+    constexpr float kLeeway = 0.03f;
+    std::vector<Vec2> outline;
+    for (int sample = 0; sample <= kSamples; ++sample) {
+        const float across = static_cast<float>(sample) * 2 / kSamples - 1;
+        outline.emplace_back(across, heightAt(across));
+    }
+    std::vector<Vec2> degrees(outline.size());
+    std::ranges::transform(outline, degrees.begin(), [&](const Vec2& point) { return point * size * Vec2(0.5f, 1); });
     MeshData shape;
-    for (std::uint32_t column = 0; column <= kColumns; ++column) {
-        const float across = static_cast<float>(column) * 2 / kColumns - 1;
+    for (const std::size_t sample : Simplified(degrees, kLeeway)) {
+        const float across = outline[sample].x;
+        const float share = outline[sample].y;
         const float bearing = foot.x + across * size.x / 2;
-        const float share = heightAt(across);
         const float top = foot.y + share * size.y;
+        const auto column = static_cast<std::uint32_t>(shape.vertices.size());
         shape.vertices.push_back(OnSky(bearing, foot.y, color.WithAlpha(0)));
         shape.vertices.push_back(OnSky(bearing, top, color.WithAlpha(color.a * share)));
         shape.vertices.push_back(OnSky(bearing, top + kFeather, color.WithAlpha(0)));
-        for (std::uint32_t at = column * kRows; column > 0 && at < (column + 1) * kRows - 1; ++at) {
+        for (std::uint32_t at = column; column > 0 && at < column + kRows - 1; ++at) {
             shape.indices.insert(shape.indices.end(), {at - kRows, at - kRows + 1, at + 1, at - kRows, at + 1, at});
         }
     }
