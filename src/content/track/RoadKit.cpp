@@ -96,9 +96,10 @@ bool IsStraight(const SampleAt& sampleAt, float from, float to) {
     return true;
 }
 
+/// Without ends: its top lies in what it holds up, and its foot faces down, away from any eye.
 void ModelColumn(MeshBuilder& mesh, const Vec3& top, float radius) {
-    const float height = top.y - kSupportFoot;
-    mesh.At(top - kUp * (height / 2)).Cylinder(radius, height, 10);
+    const std::array<Vec2, 2> side{{{radius, kSupportFoot - top.y}, {radius, 0}}};
+    mesh.At(top).Lathe(side, 10);
 }
 
 /// A full-width road rests on a beam between two columns that show beside it; a narrow one on one column beneath it.
