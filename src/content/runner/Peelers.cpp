@@ -50,6 +50,14 @@ void ModelFork(MeshBuilder& mesh) {
     for (const float side : {-1.0f, 1.0f}) mesh.At({side * 0.85f, 0.09f, 0.1f}).RoundedBox({0.5f, 0.12f, 2.4f}, 0.05f);
 }
 
+/// Of rods and wheels, whose shadow a likeness of half their segments casts just the same: none is off by half a
+/// texel of the shadows.
+void AddRods(SceneObject& root, const char* name, const std::string& meshName, void (*model)(MeshBuilder&)) {
+    constexpr float kShadowDetail = 0.5f;
+    AddModel(root, name, SharedMesh(meshName, model)).casterMesh =
+        SharedDrawnMesh(meshName + "/Caster", [model](MeshBuilder& mesh) { model(mesh.Coarsen(kShadowDetail)); });
+}
+
 void AddSparks(SceneObject& root, PeelerBase& peeler) {
     peeler.FX = AddEffect(root, "Sparks", ScoopSparks(), {0, 0.1f, 1.3f}, {-55, 180, 0});
 }
@@ -59,7 +67,7 @@ void AddSparks(SceneObject& root, PeelerBase& peeler) {
 void BuildBlockPeeler(SceneObject& root) {
     auto& peeler = root.Add<BlockPeeler>();
     MeshRenderer& tray = AddModel(root, "Tray", SharedMesh("ScoopTray", ModelTray));
-    AddModel(root, "Handle", SharedMesh("ScoopHandle", ModelHandle));
+    AddRods(root, "Handle", "ScoopHandle", ModelHandle);
     peeler.coloredParts = {tray};
     AddSparks(root, peeler);
     peeler.comboScoreFX = AddEffect(root, "ComboFX", ComboStars(8, 1.6f), {0, 1, 0}, kUpwards);
@@ -75,7 +83,7 @@ void BuildBlockPeeler(SceneObject& root) {
 
 void BuildForkliftPeeler(SceneObject& root) {
     auto& peeler = root.Add<BlockPeelerForklift>();
-    AddModel(root, "Mast", SharedMesh("ForkliftMast", ModelMast));
+    AddRods(root, "Mast", "ForkliftMast", ModelMast);
     peeler.StackHolderParent = root.AddChild("StackHolder", {0, 0.5f, 0});
     peeler.coloredParts = {AddModel(*peeler.StackHolderParent, "Fork", SharedMesh("ForkliftFork", ModelFork))};
     AddSparks(root, peeler);
