@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <span>
-#include <tuple>
 #include <vector>
 
 #include "content/scenery/SceneryKit.h"
@@ -25,7 +24,10 @@ std::vector<std::size_t> Simplified(std::span<const Vec2> line, float leeway) {
         for (std::size_t i = from + 1; i < to; ++i) {
             const float off = std::abs(
                 Lerp(line[from].y, line[to].y, (line[i].x - line[from].x) / (line[to].x - line[from].x)) - line[i].y);
-            if (off > most) std::tie(farthest, most) = std::pair(i, off);
+            if (off > most) {
+                farthest = i;
+                most = off;
+            }
         }
         if (farthest == from) return;
         self(self, from, farthest);
