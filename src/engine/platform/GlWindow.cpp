@@ -1,6 +1,7 @@
 #include "engine/platform/GlWindow.h"
 
 #include <string_view>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -51,13 +52,17 @@ GlWindow::GlWindow(Kind kind, const std::string& title, Int2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    // The renderer draws straight into the window where it can, and into targets of its own where it cannot.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-
     size = FitToDisplay(size);
-    m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (m_Window) m_Context = SDL_GL_CreateContext(m_Window);
+    // With a depth buffer the renderer draws straight into the window; a display that offers none still gets a window,
+    // and the renderer draws into targets of its own.
+    for (const int depthBits : {24, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
+        m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (m_Window) m_Context = SDL_GL_CreateContext(m_Window);
+        if (m_Context) break;
+        if (m_Window) SDL_DestroyWindow(std::exchange(m_Window, nullptr));
+    }
     if (!m_Context) Fail("Cannot start OpenGL ES 3");
     SDL_GL_SetSwapInterval(0);
     if (const auto* name = glGetString(GL_RENDERER)) m_RendererName = reinterpret_cast<const char*>(name);
