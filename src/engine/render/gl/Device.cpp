@@ -49,20 +49,22 @@ GpuVertex GpuVertex::Of(const Vertex& vertex) {
 
 void Device::BindMesh(const MeshPtr& mesh) {
     MeshCopy& copy = m_Meshes[mesh.get()];
-    glBindVertexArray(copy.array);
-    if (!copy.source.expired() && copy.version == mesh->Version()) return;
-
-    const GLenum usage = copy.source.expired() ? GL_STATIC_DRAW : GL_STREAM_DRAW;
-    copy.source = mesh;
-    copy.version = mesh->Version();
-    Upload(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->Data().indices, usage);
-    std::vector<GpuVertex> packed;
-    packed.reserve(mesh->Data().vertices.size());
-    for (const Vertex& vertex : mesh->Data().vertices) packed.push_back(GpuVertex::Of(vertex));
-    Upload(GL_ARRAY_BUFFER, copy.vertices, packed, usage);
+    glBindVertexArray(m_MeshArray);
+    if (copy.source.expired() || copy.version != mesh->Version()) {
+        const GLenum usage = copy.source.expired() ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+        copy.source = mesh;
+        copy.version = mesh->Version();
+        Upload(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->Data().indices, usage);
+        std::vector<GpuVertex> packed;
+        packed.reserve(mesh->Data().vertices.size());
+        for (const Vertex& vertex : mesh->Data().vertices) packed.push_back(GpuVertex::Of(vertex));
+        Upload(GL_ARRAY_BUFFER, copy.vertices, packed, usage);
+        mesh->LetGoOfData();
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
+    glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
     WordAttribute(0, sizeof(GpuVertex), offsetof(GpuVertex, position));
     WordAttribute(1, sizeof(GpuVertex), offsetof(GpuVertex, uv));
-    mesh->LetGoOfData();
 }
 
 void Device::BindTexture(Texture& texture, GLint wrap, float scale) {

@@ -32,7 +32,12 @@ public:
     Programs programs;
     Renderer::Stats stats;
 
-    /// Binds a vertex array whose inputs 0 and 1 are the halves of `GpuVertex`.
+    /// Binds the vertex array that every mesh is drawn from, its inputs 0 and 1 fed with the halves of this mesh's
+    /// `GpuVertex`. The software driver builds the code that fetches vertices for how the bound inputs are laid out:
+    /// one way while an array is new and another once it has been changed over a few draws, as each is here, since the
+    /// instances' inputs move with every draw. With an array for each mesh, the code was built again wherever a mesh's
+    /// array first went on to the second way, in the middle of a run; one array for all of them gets there within the
+    /// first frame, which is drawn behind the loading screen.
     void BindMesh(const MeshPtr& mesh);
     /// With premultiplied alpha, the bottom row first. A drawing is decoded at `scale` times its own size when it is
     /// first sent.
@@ -57,7 +62,6 @@ private:
     struct MeshCopy {
         std::weak_ptr<Mesh> source;
         std::uint32_t version = 0;
-        VertexArray array;
         Buffer vertices;
         Buffer indices;
     };
@@ -71,6 +75,7 @@ private:
     std::unordered_map<const Mesh*, MeshCopy> m_Meshes;
     std::unordered_map<const Texture*, TextureCopy> m_Textures;
     Buffer m_ChosenIndices;
+    VertexArray m_MeshArray;  // shared by every mesh: see `BindMesh`
     Image m_GlyphAtlas;
     std::size_t m_FilledCells = 0;
     int m_ClearedRows = 0;
