@@ -118,7 +118,7 @@ void Device::Draw(std::size_t firstIndex, std::size_t indexCount, std::size_t in
     stats.triangles += static_cast<int>(indexCount / 3 * instances);
     // A software driver sorts all the triangles it is given into tiles before its threads fill any of them. Handed
     // over a batch at a time, they fill one batch while the next is sorted.
-    constexpr std::size_t kTrianglesPerBatch = 24'000;
+    constexpr std::size_t kTrianglesPerBatch = 16'000;
     m_UnsentTriangles += indexCount / 3 * instances;
     if (m_UnsentTriangles >= kTrianglesPerBatch) {
         glFlush();
