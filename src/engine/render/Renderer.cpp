@@ -128,6 +128,7 @@ struct Renderer::State {
     /// The scene that was last drawn behind an opaque screen, told apart by its camera and its number of renderers.
     std::pair<const Camera*, std::size_t> warmed;
     bool drewEveryWay = false;
+    bool drewUiEveryWay = false;
 };
 
 Renderer::Renderer() : m_State(std::make_unique<State>()) {
@@ -164,6 +165,7 @@ void Renderer::Draw(const Target& target, const UIDrawList& ui) {
         state.PrepareForeseen(target.screenSize);
         state.BindScreen(target);
         Clear(kBlack);
+        if (!std::exchange(state.drewUiEveryWay, true)) state.ui.DrawEveryWay(target.screenSize);
     }
     state.ui.Draw(quads, target.screenSize);
     state.Show(target.surfaceSize);

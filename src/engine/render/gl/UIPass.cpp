@@ -1,6 +1,10 @@
 #include "engine/render/gl/UIPass.h"
 
+#include <array>
+#include <memory>
+
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 
 namespace hh::gl {
 namespace {
@@ -101,6 +105,20 @@ void UIPass::Draw(const UIDrawList& list, const Int2& screenSize) {
 
 void UIPass::Prepare(Texture& picture, const Int2& screenSize) {
     m_Device.BindTexture(picture, GL_CLAMP_TO_EDGE, PictureScale(screenSize));
+}
+
+void UIPass::DrawEveryWay(const Int2& screenSize) {
+    constexpr std::array<Int2, 4> kShapes{{{2, 2}, {3, 3}, {2, 3}, {3, 2}}};
+    m_Buffer.quads.assign(1, {});  // every corner at one point
+    m_Buffer.Upload();
+    glDisable(GL_DEPTH_TEST);
+    for (const Int2& size : kShapes) {
+        const auto picture = std::make_shared<Texture>(
+            Bitmap{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4)});
+        UseStyle({.texture = picture.get(), .scissor = Rect{{}, screenSize}},
+                 Camera::Orthographic(Rect{{}, screenSize}, -1, 1), 1);
+        m_Buffer.Draw(0, 1);
+    }
 }
 
 void UIPass::UseStyle(const Style& style, const Mat4& projection, float pictureScale) {

@@ -15,6 +15,10 @@ public:
     void Draw(const UIDrawList& list, const Int2& screenSize);
     /// Sends a picture of the UI to the GPU, if it has not been.
     void Prepare(Texture& picture, const Int2& screenSize);
+    /// The driver builds the code that draws a picture for whether each of its sides is a power of two, and the UI's
+    /// pictures, decoded in proportion to the screen, may be any size. Draws a quad too small to cover a pixel with a
+    /// picture of each such shape, so that no picture shown later waits for that code.
+    void DrawEveryWay(const Int2& screenSize);
 
 private:
     struct Style {
