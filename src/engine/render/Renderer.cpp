@@ -73,7 +73,8 @@ bool HidesWholeScreen(const UIQuad& quad, const Vec2& screen) {
 }
 
 /// The driver builds what makes the mipmaps of a picture whose sides are not powers of two only when it first needs
-/// it, which takes several frames. A clip's frames are such pictures, so it is built here, behind the splash screen.
+/// it, which takes several frames. Portraits, whose mipmaps it makes from what it painted, are such pictures, so it is
+/// built here, behind the splash screen.
 void WarmOddSizedMipmaps() {
     GLuint texture = 0;
     glGenTextures(1, &texture);

@@ -296,6 +296,24 @@ TEST_F(RendererTest, BatchesTheUIWithoutChangingWhatIsOnTop) {
     EXPECT_THAT(Pixel({150, 10}), Shows(kBlack));
 }
 
+TEST_F(RendererTest, APictureShownAtAFractionOfItsSizeShowsTheAverageOfItsTexelsWhateverItsSides) {
+    const auto picture = [](const Int2& size, const auto& texel) {
+        Bitmap bitmap{size, {}};
+        for (int at = 0; at < size.x * size.y; ++at) {
+            const Color color = texel(at % size.x);
+            for (const float channel : {color.r, color.g, color.b, color.a})
+                bitmap.pixels.push_back(static_cast<std::uint8_t>(channel * 255));
+        }
+        return std::make_shared<Texture>(std::move(bitmap));
+    };
+    const TexturePtr stripes = picture({64, 64}, [](int x) { return x % 2 == 0 ? kWhite : kBlack; });
+    const TexturePtr odd = picture({63, 37}, [](int) { return kGreen; });
+    DrawUI({Quad({{0, 0}, {8, 8}}, kWhite, stripes.get()), Quad({{20, 0}, {28, 5}}, kWhite, odd.get())});
+
+    EXPECT_THAT(Pixel({4, 4}), Shows(Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_THAT(Pixel({24, 2}), Shows(kGreen));
+}
+
 TEST_F(RendererTest, WithoutSamplesAScreenAsLargeAsTheWindowIsDrawnStraightIntoItWithItsDepth) {
     AddBox({0, 0, 0}, Vec3(2), Flat(kGreen));
     AddBox({0, 0, 4}, {30, 30, 1}, Flat(kRed));  // behind it, and drawn after it

@@ -24,6 +24,61 @@ std::vector<std::uint8_t> PremultipliedBottomUp(const Bitmap& bitmap) {
     return result;
 }
 
+/// Where each texel of a level half as large takes its colour from, along one side: the two texels of the level above
+/// nearest to where its centre lies, and how far it lies from the first, as the driver filters them.
+struct Tap {
+    int first = 0;
+    int second = 0;
+    float toSecond = 0;
+};
+
+std::vector<Tap> TapsAlong(int from, int to) {
+    std::vector<Tap> taps(static_cast<std::size_t>(to));
+    for (int at = 0; at < to; ++at) {
+        const float center = (static_cast<float>(at) + 0.5f) * static_cast<float>(from) / static_cast<float>(to) - 0.5f;
+        const int first = std::clamp(static_cast<int>(std::floor(center)), 0, from - 1);
+        taps[at] = {first, std::min(first + 1, from - 1), std::clamp(center - static_cast<float>(first), 0.0f, 1.0f)};
+    }
+    return taps;
+}
+
+/// The next level of a mipmap, half as large and at least a texel on each side. Premultiplied colours filter as they
+/// are.
+std::vector<std::uint8_t> HalfLevel(const std::vector<std::uint8_t>& level, const Int2& size, const Int2& half) {
+    std::vector<std::uint8_t> result(static_cast<std::size_t>(half.x) * half.y * 4);
+    const std::vector<Tap> columns = TapsAlong(size.x, half.x);
+    std::uint8_t* out = result.data();
+    for (const Tap& row : TapsAlong(size.y, half.y)) {
+        const std::uint8_t* upper = level.data() + static_cast<std::size_t>(row.first) * size.x * 4;
+        const std::uint8_t* lower = level.data() + static_cast<std::size_t>(row.second) * size.x * 4;
+        for (const Tap& column : columns) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const auto along = [&](const std::uint8_t* line) {
+                    const float a = line[column.first * 4 + channel];
+                    return a + (static_cast<float>(line[column.second * 4 + channel]) - a) * column.toSecond;
+                };
+                const float top = along(upper);
+                *out++ = static_cast<std::uint8_t>(std::lround(top + (along(lower) - top) * row.toSecond));
+            }
+        }
+    }
+    return result;
+}
+
+/// Uploads a picture with every level of its mipmap. The software driver makes each level with a pass of its own,
+/// which took a few milliseconds for each picture that a screen showed for the first time; made here, the levels take
+/// a small part of that.
+void UploadMipmapped(std::vector<std::uint8_t> level, Int2 size) {
+    for (GLint index = 0;; ++index) {
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        // An empty picture has no levels below its first.
+        if ((size.x <= 1 && size.y <= 1) || size.x <= 0 || size.y <= 0) return;
+        const Int2 half = glm::max(size / 2, Int2(1));
+        level = HalfLevel(level, size, half);
+        size = half;
+    }
+}
+
 }  // namespace
 
 GpuVertex GpuVertex::Of(const Vertex& vertex) {
@@ -77,8 +132,7 @@ void Device::BindTexture(Texture& texture, GLint wrap, float scale) {
     const Bitmap& bitmap = texture.Pixels(scale);
     std::vector<std::uint8_t> pixels = PremultipliedBottomUp(bitmap);
     pixels.resize(static_cast<std::size_t>(bitmap.size.x) * bitmap.size.y * 4);  // a portrait starts clear
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    UploadMipmapped(std::move(pixels), bitmap.size);
     texture.ReleasePixels();
 }
 
