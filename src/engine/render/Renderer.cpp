@@ -85,6 +85,23 @@ void WarmOddSizedMipmaps() {
     glDeleteTextures(1, &texture);
 }
 
+/// The driver also builds the code that resolves a portrait's samples into its picture for whether the picture's sides
+/// are powers of two, each kind when it first needs it. Portraits are of both kinds, so both are resolved here.
+void WarmPortraitResolves() {
+    for (const Int2& size : {Int2(4), Int2(3)}) {
+        gl::RenderTarget samples;
+        samples.Bind(size, true);
+        const gl::Image picture;
+        glBindTexture(GL_TEXTURE_2D, picture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        const gl::Framebuffer painted;
+        glBindFramebuffer(GL_FRAMEBUFFER, painted);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
+        samples.CopyTo(painted);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 /// Whether the default framebuffer has a depth buffer as fine as the renderer's own targets, so that the screen can be
 /// drawn straight into it.
 bool WindowHasDepth() {
@@ -142,6 +159,7 @@ Renderer::Renderer() : m_State(std::make_unique<State>()) {
     // What the compiler keeps for the next shader, such as its built-in functions, is let go: there is none.
     glReleaseShaderCompiler();
     WarmOddSizedMipmaps();
+    WarmPortraitResolves();
 }
 
 Renderer::~Renderer() = default;
@@ -192,7 +210,13 @@ void Renderer::State::PaintPortraits(UIDrawList& list) {
     const bool continuous = Time::FrameCount() == frameAfterLastDrawn;
     frameAfterLastDrawn = Time::FrameCount() + 1;
 
-    int stills = 0;
+    // A live portrait shown for the first time takes a still's turn, since its samples are made then too.
+    std::unordered_set<const Texture*> newLive;
+    for (const UIQuad& quad : list) {
+        const PortraitSubject* subject = quad.texture ? quad.texture->Subject() : nullptr;
+        if (subject && subject->IsLive() && !device.Holds(*quad.texture)) newLive.insert(quad.texture);
+    }
+    int stills = static_cast<int>(newLive.size());
     bool live = false;
     std::unordered_set<const Texture*> seen;
     std::unordered_set<const Texture*> waiting;

@@ -469,5 +469,40 @@ TEST_F(RendererTest, APageOfStillsFillsInOverSeveralFrames) {
     EXPECT_THAT(Pixel({165, 15}), Shows(kGreen));
 }
 
+TEST_F(RendererTest, ALivePortraitShownForTheFirstTimeTakesTheTurnOfAStill) {
+    const MeshPtr ball = MeshBuilder().Sphere(1).Build();
+    Templates::Register("Models/Ball", [&](SceneObject& root) {
+        root.Add<MeshRenderer>(ball, std::make_shared<Material>(Flat(kGreen)));
+    });
+    SceneObject& model = SceneObject::Create("Model");
+    model.SetPosition({0, -100, 0});
+    model.Add<MeshRenderer>(ball, std::make_shared<Material>(Flat(kGreen)));
+    ModelPortrait& live = model.Add<ModelPortrait>();
+    live.live = true;
+    live.eye = {0, 0, 8};
+    live.lookAt = {};
+    live.size = {32, 32};
+    const Sprite liveSprite = live.GetSprite();
+    UIDrawList page{Quad({{0, 0}, {180, 30}}, kRed), Quad({{0, 0}, {30, 30}}, kWhite, liveSprite.texture.get())};
+    std::vector<Sprite> stills;
+    for (int i = 1; i <= 2; ++i) {
+        stills.push_back(ModelPortrait::Still("Ball", "Models/Ball", {0, 0, 8}, {}, 30, {32, 32}));
+        page.push_back(Quad({Vec2(30 * i, 0), Vec2(30 * i + 30, 30)}, kWhite, stills.back().texture.get()));
+    }
+    const auto drawNextFrame = [&] {
+        Step();
+        app->GetRenderer()->Draw({kScreen, kScreen}, page);
+        frame = app->GetRenderer()->ReadPixels();
+    };
+    Draw();
+    drawNextFrame();
+    EXPECT_THAT(Pixel({15, 15}), Shows(kGreen));
+    EXPECT_THAT(Pixel({45, 15}), Shows(kGreen));
+    EXPECT_THAT(Pixel({75, 15}), Shows(kRed));
+
+    drawNextFrame();
+    EXPECT_THAT(Pixel({75, 15}), Shows(kGreen));
+}
+
 }  // namespace
 }  // namespace hh
