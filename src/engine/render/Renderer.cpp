@@ -210,13 +210,11 @@ void Renderer::State::PaintPortraits(UIDrawList& list) {
     const bool continuous = Time::FrameCount() == frameAfterLastDrawn;
     frameAfterLastDrawn = Time::FrameCount() + 1;
 
-    // A live portrait shown for the first time takes a still's turn, since its samples are made then too.
-    std::unordered_set<const Texture*> newLive;
-    for (const UIQuad& quad : list) {
-        const PortraitSubject* subject = quad.texture ? quad.texture->Subject() : nullptr;
-        if (subject && subject->IsLive() && !device.Holds(*quad.texture)) newLive.insert(quad.texture);
-    }
-    int stills = static_cast<int>(newLive.size());
+    // A live portrait takes a still's turn in a frame that has to make the samples it is painted into.
+    const bool makesSamples = studio.Size() == Int2() && std::ranges::any_of(list, [](const UIQuad& quad) {
+                                  return quad.texture && quad.texture->Subject() && quad.texture->Subject()->IsLive();
+                              });
+    int stills = makesSamples ? 1 : 0;
     bool live = false;
     std::unordered_set<const Texture*> seen;
     std::unordered_set<const Texture*> waiting;

@@ -469,7 +469,7 @@ TEST_F(RendererTest, APageOfStillsFillsInOverSeveralFrames) {
     EXPECT_THAT(Pixel({165, 15}), Shows(kGreen));
 }
 
-TEST_F(RendererTest, ALivePortraitShownForTheFirstTimeTakesTheTurnOfAStill) {
+TEST_F(RendererTest, ALivePortraitTakesTheTurnOfAStillInTheFrameThatMakesItsSamples) {
     const MeshPtr ball = MeshBuilder().Sphere(1).Build();
     Templates::Register("Models/Ball", [&](SceneObject& root) {
         root.Add<MeshRenderer>(ball, std::make_shared<Material>(Flat(kGreen)));
