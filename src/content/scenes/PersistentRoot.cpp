@@ -5,7 +5,9 @@
 #include "content/track/RoadLooks.h"
 #include "content/ui/UIKit.h"
 #include "engine/core/TypeName.h"
+#include "engine/render/Font.h"
 #include "engine/render/Material.h"
+#include "engine/render/RichText.h"
 #include "engine/render/VideoPlayer.h"
 #include "game/ads/AndroidDeviceInfoReporter.h"
 #include "game/ads/KOB_AdManager.h"
@@ -55,9 +57,22 @@ void AddFoundation(SceneObject& root) {
     AddManager<UISystem>(root);
 }
 
+/// Measures each character of the texts of the player's language, and the figures, so that the renderer rasterises
+/// them into the atlas behind the splash screen, rather than in the first frame of every screen that shows new ones.
+void ReserveGlyphsOfTheLanguage() {
+    Font& font = Font::Main();
+    for (const char32_t figure : std::u32string_view(U"0123456789")) font.GlyphFor(figure);
+    for (const auto& [key, text] : Localization::Instance().Texts()) {
+        for (const RichText::Character& character : RichText::Parse(text, true, 1).characters) {
+            if (character.code >= U' ') font.GlyphFor(character.code);
+        }
+    }
+}
+
 void AddPackages(SceneObject& root) {
     AddCollectibleTypes();
     AddManager<Localization>(root);
+    ReserveGlyphsOfTheLanguage();
     AddManager<FabricTailor>(root);
     AddManager<KTRWrapper>(root);
 }

@@ -87,6 +87,12 @@ void Localization::SetForcedLanguage(std::string_view code) {
     Init();
 }
 
+const std::map<std::string, std::string, std::less<>>& Localization::Texts() const {
+    static const std::map<std::string, std::string, std::less<>> kNone;
+    if (m_LanguageIndex < 0) return kNone;
+    return m_Pool.localizationDictionaries[static_cast<std::size_t>(m_LanguageIndex)].dictionaries;
+}
+
 std::string Localization::GetTranslation(std::string_view key) {
     const Localization& self = Instance();
     if (self.m_LanguageIndex >= 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ public:
 
     /// A code such as "EN".
     const std::string& Language() const { return m_Language; }
+    /// Every text of that language, by key.
+    const std::map<std::string, std::string, std::less<>>& Texts() const;
     /// To the device's language.
     void SetLanguage();
     /// English if the pool does not include it.
