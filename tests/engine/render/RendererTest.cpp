@@ -65,6 +65,22 @@ protected:
     }
     Color Seen(const Vec3& world) const { return Pixel(Int2(camera->WorldToScreen(world))); }
 
+    /// Stills of a green ball, in the places `first` to `last` of a row of 30 pixels each.
+    static void AddStills(UIDrawList& page, std::vector<Sprite>& stills, int first, int last) {
+        Templates::Register("Models/Ball", [](SceneObject& root) {
+            root.Add<MeshRenderer>(MeshBuilder().Sphere(1).Build(), std::make_shared<Material>(Flat(kGreen)));
+        });
+        for (int i = first; i <= last; ++i) {
+            stills.push_back(ModelPortrait::Still("Ball", "Models/Ball", {0, 0, 8}, {}, 30, {32, 32}));
+            page.push_back(Quad({Vec2(30 * i, 0), Vec2(30 * i + 30, 30)}, kWhite, stills.back().texture.get()));
+        }
+    }
+    void DrawNextFrame(const UIDrawList& page) {
+        Step();
+        app->GetRenderer()->Draw({kScreen, kScreen}, page);
+        frame = app->GetRenderer()->ReadPixels();
+    }
+
     Ref<Camera> camera;
     Bitmap frame;
 };
@@ -445,38 +461,23 @@ TEST_F(RendererTest, APictureLoadedWithoutItsPixelsHasTheSizeThatItDecodesAt) {
 }
 
 TEST_F(RendererTest, APageOfStillsFillsInOverSeveralFrames) {
-    Templates::Register("Models/Ball", [](SceneObject& root) {
-        root.Add<MeshRenderer>(MeshBuilder().Sphere(1).Build(), std::make_shared<Material>(Flat(kGreen)));
-    });
-    std::vector<Sprite> stills;
     UIDrawList page{Quad({{0, 0}, {180, 30}}, kRed)};
-    for (int i = 0; i < 6; ++i) {
-        stills.push_back(ModelPortrait::Still("Ball", "Models/Ball", {0, 0, 8}, {}, 30, {32, 32}));
-        page.push_back(Quad({Vec2(30 * i, 0), Vec2(30 * i + 30, 30)}, kWhite, stills.back().texture.get()));
-    }
-    const auto drawNextFrame = [&] {
-        Step();
-        app->GetRenderer()->Draw({kScreen, kScreen}, page);
-        frame = app->GetRenderer()->ReadPixels();
-    };
+    std::vector<Sprite> stills;
+    AddStills(page, stills, 0, 5);
     Draw();
-    drawNextFrame();
+    DrawNextFrame(page);
     EXPECT_THAT(Pixel({15, 15}), Shows(kGreen));
     EXPECT_THAT(Pixel({165, 15}), Shows(kRed));
 
-    drawNextFrame();
-    drawNextFrame();
+    DrawNextFrame(page);
+    DrawNextFrame(page);
     EXPECT_THAT(Pixel({165, 15}), Shows(kGreen));
 }
 
 TEST_F(RendererTest, ALivePortraitTakesTheTurnOfAStillInTheFrameThatMakesItsSamples) {
-    const MeshPtr ball = MeshBuilder().Sphere(1).Build();
-    Templates::Register("Models/Ball", [&](SceneObject& root) {
-        root.Add<MeshRenderer>(ball, std::make_shared<Material>(Flat(kGreen)));
-    });
     SceneObject& model = SceneObject::Create("Model");
     model.SetPosition({0, -100, 0});
-    model.Add<MeshRenderer>(ball, std::make_shared<Material>(Flat(kGreen)));
+    model.Add<MeshRenderer>(MeshBuilder().Sphere(1).Build(), std::make_shared<Material>(Flat(kGreen)));
     ModelPortrait& live = model.Add<ModelPortrait>();
     live.live = true;
     live.eye = {0, 0, 8};
@@ -485,22 +486,14 @@ TEST_F(RendererTest, ALivePortraitTakesTheTurnOfAStillInTheFrameThatMakesItsSamp
     const Sprite liveSprite = live.GetSprite();
     UIDrawList page{Quad({{0, 0}, {180, 30}}, kRed), Quad({{0, 0}, {30, 30}}, kWhite, liveSprite.texture.get())};
     std::vector<Sprite> stills;
-    for (int i = 1; i <= 2; ++i) {
-        stills.push_back(ModelPortrait::Still("Ball", "Models/Ball", {0, 0, 8}, {}, 30, {32, 32}));
-        page.push_back(Quad({Vec2(30 * i, 0), Vec2(30 * i + 30, 30)}, kWhite, stills.back().texture.get()));
-    }
-    const auto drawNextFrame = [&] {
-        Step();
-        app->GetRenderer()->Draw({kScreen, kScreen}, page);
-        frame = app->GetRenderer()->ReadPixels();
-    };
+    AddStills(page, stills, 1, 2);
     Draw();
-    drawNextFrame();
+    DrawNextFrame(page);
     EXPECT_THAT(Pixel({15, 15}), Shows(kGreen));
     EXPECT_THAT(Pixel({45, 15}), Shows(kGreen));
     EXPECT_THAT(Pixel({75, 15}), Shows(kRed));
 
-    drawNextFrame();
+    DrawNextFrame(page);
     EXPECT_THAT(Pixel({75, 15}), Shows(kGreen));
 }
 
