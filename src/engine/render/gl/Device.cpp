@@ -71,8 +71,8 @@ std::vector<std::uint8_t> HalfLevel(const std::vector<std::uint8_t>& level, cons
 void UploadMipmapped(std::vector<std::uint8_t> level, Int2 size) {
     for (GLint index = 0;; ++index) {
         glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
-        // An empty picture has no levels below its first.
-        if ((size.x <= 1 && size.y <= 1) || size.x <= 0 || size.y <= 0) return;
+        // The last level is a single texel; an empty picture has none below its first.
+        if (size == Int2(1) || size.x <= 0 || size.y <= 0) return;
         const Int2 half = glm::max(size / 2, Int2(1));
         level = HalfLevel(level, size, half);
         size = half;
