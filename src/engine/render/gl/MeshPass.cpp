@@ -159,9 +159,14 @@ std::vector<MeshPass::Batch> MeshPass::Prepare(std::vector<Item>& items) {
     Upload(GL_ARRAY_BUFFER, m_InstanceBuffer, m_Sorted, GL_STREAM_DRAW);
 
     // The nearest first, to hide what follows; and never in the order of addresses, which differs from run to run.
+    // Solids that the shadow map is not read for come first: at the first draw that reads it, a software driver
+    // waits until it has filled the map and everything handed over before, and it sorts their triangles meanwhile.
+    // A textured surface reads the map whether or not shadows fall on it.
     const auto blended = std::ranges::find(batches, Stage::Blended, [](const Batch& b) { return b.item->style.stage; });
     std::ranges::sort(batches.begin(), blended, {}, [](const Batch& batch) {
-        return std::tuple(batch.item->style.stage, batch.item->depth, batch.item->instance);
+        const Style& style = batch.item->style;
+        const bool readsShadows = style.shadowed || (style.material && style.material->texture);
+        return std::tuple(style.stage, readsShadows, batch.item->depth, batch.item->instance);
     });
     return batches;
 }
