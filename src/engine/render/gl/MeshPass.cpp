@@ -159,9 +159,9 @@ std::vector<MeshPass::Batch> MeshPass::Prepare(std::vector<Item>& items) {
     Upload(GL_ARRAY_BUFFER, m_InstanceBuffer, m_Sorted, GL_STREAM_DRAW);
 
     // The nearest first, to hide what follows; and never in the order of addresses, which differs from run to run.
-    // Solids that the shadow map is not read for come first: at the first draw that reads it, a software driver
-    // waits until it has filled the map and everything handed over before, and it sorts their triangles meanwhile.
-    // A textured surface reads the map whether or not shadows fall on it.
+    // Solids for which the shadow map is not read come first. A software driver fills the map on its threads while it
+    // sorts their triangles, and at the first draw that reads the map it waits until all it was handed is filled. A
+    // textured surface reads the map whether or not shadows fall on it.
     const auto blended = std::ranges::find(batches, Stage::Blended, [](const Batch& b) { return b.item->style.stage; });
     std::ranges::sort(batches.begin(), blended, {}, [](const Batch& batch) {
         const Style& style = batch.item->style;
