@@ -136,7 +136,11 @@ struct Renderer::State {
     gl::ShadowMap shadowMap;
     gl::RenderTarget samples;
     gl::RenderTarget screen;
+    /// Where stills are painted, and apart from them the live portraits, whose samples are kept from frame to frame
+    /// while one shows: made again each frame, they would cost a dozen milliseconds.
     gl::RenderTarget studio;
+    gl::RenderTarget liveStudio;
+    bool showsLive = false;
     gl::Framebuffer portrait;
     const bool windowHasDepth = WindowHasDepth();
     /// Whether the last frame was drawn straight into the default framebuffer, and at what size.
@@ -211,17 +215,17 @@ void Renderer::State::PaintPortraits(UIDrawList& list) {
     frameAfterLastDrawn = Time::FrameCount() + 1;
 
     // A live portrait takes a still's turn in a frame that has to make the samples it is painted into.
-    const bool makesSamples = studio.Size() == Int2() && std::ranges::any_of(list, [](const UIQuad& quad) {
+    const bool makesSamples = liveStudio.Size() == Int2() && std::ranges::any_of(list, [](const UIQuad& quad) {
                                   return quad.texture && quad.texture->Subject() && quad.texture->Subject()->IsLive();
                               });
     int stills = makesSamples ? 1 : 0;
-    bool live = false;
+    showsLive = false;
     std::unordered_set<const Texture*> seen;
     std::unordered_set<const Texture*> waiting;
     for (const UIQuad& quad : list) {
         const PortraitSubject* subject = quad.texture ? quad.texture->Subject() : nullptr;
         if (!subject || !seen.insert(quad.texture).second) continue;
-        live = live || subject->IsLive();
+        showsLive = showsLive || subject->IsLive();
         if (!subject->IsLive() && device.Holds(*quad.texture)) continue;
         if (!subject->IsLive() && continuous && ++stills > kStillsPerFrame) {
             waiting.insert(quad.texture);
@@ -230,12 +234,14 @@ void Renderer::State::PaintPortraits(UIDrawList& list) {
         }
     }
     std::erase_if(list, [&](const UIQuad& quad) { return waiting.contains(quad.texture); });
-    // Its samples take as much memory as a dozen stills, and are kept only while a live portrait needs them each frame.
-    if (!live) studio.Free();
+    // A live portrait's samples take as much memory as a dozen stills.
+    if (!showsLive) liveStudio.Free();
+    if (waiting.empty()) studio.Free();
 }
 
 void Renderer::State::PaintPortrait(Texture& texture) {
-    studio.Bind(texture.Size(), true);
+    gl::RenderTarget& target = texture.Subject()->IsLive() ? liveStudio : studio;
+    target.Bind(texture.Size(), true);
     Clear(kClear);
     texture.Subject()->Sit([&](const SceneObject& model, const PortraitSubject::View& pose) {
         meshes.Begin(StudioView(model, pose, texture.Size()));
@@ -247,7 +253,7 @@ void Renderer::State::PaintPortrait(Texture& texture) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, portrait);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, device.ImageOf(texture), 0);
-    studio.CopyTo(portrait);
+    target.CopyTo(portrait);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     glGenerateMipmap(GL_TEXTURE_2D);
 }
@@ -314,6 +320,7 @@ void Renderer::State::PrepareForeseen(const Int2& screenSize) {
         }
     }
     studio.Free();
+    if (!showsLive) liveStudio.Free();
 }
 
 void Renderer::State::BindScreen(const Target& target) {
